@@ -1,0 +1,44 @@
+// The per-frame services every screen loop ends its frame with.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "platform/Graphics.h"
+
+class TTable_A;
+
+constexpr double FRAME_TIME = static_cast<double>(1000.0f / 60.0f);
+constexpr float FADE_STEP = 1.0f / 21.0f;
+
+enum : uint8_t { MOUSE_UP = 0, MOUSE_HELD = 1, MOUSE_RELEASED = 2 };
+
+inline double NextFrameTime = 0.0;
+inline int FadeState = -1;
+inline float FadeAlpha = 0.0f;
+inline uint8_t Paused = 0;
+inline uint8_t PauseShown = 0;
+inline uint8_t QuitShown = 0;
+inline uint8_t FullScreen = 1;
+inline std::shared_ptr<TTable_A> QuitTable;
+// The picture drawn over a paused game (loaded with the global resources).
+inline gfx::ImageRef PauseImage;
+
+void UpdateFrame();
+void DrawFrame();
+void WaitFrame();
+void StartFade(int direction);
+float GetFadeAlpha();
+void UpdateFade();
+void DrawFade();
+void CheckStateChange();
+void CheckPause();
+void ToggleFullScreen();
+void ShowQuitTable();
+
+void UpdateMouse();
+uint8_t GetMouseHit(uint8_t button);
+void ClearMouseHits();
+uint8_t GetMouseState(uint8_t button);
+int GetMouseSpeedX();
+int GetMouseSpeedY();
+void ResetFrameLoop();  // back to the initial values (start-up and tests)

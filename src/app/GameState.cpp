@@ -1,0 +1,90 @@
+#include "app/GameState.h"
+
+#include "app/Display.h"
+#include "app/FrameLoop.h"
+#include "app/ScreenLoops.h"
+#include "platform/Display.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/System.h"
+
+void ChangeState(uint8_t state, int fadeMusic) {
+  if (state == GameState) return;
+  NextState = state;
+  StartFade(1);
+  (void)fadeMusic;  // the music fade joins when the music facade does
+}
+
+void SetState(uint8_t state) {
+  if (state == GameState) return;
+  GameState = state;
+  NextState = state;
+}
+
+void CheckSingleInstance(const std::string& name) {
+  if (!sys::AcquireInstanceLock(name)) sys::End(0);
+}
+
+void EmptyScreenLoop(bool fadeIn) {
+  const uint8_t self = GameState;
+  if (fadeIn) StartFade(0);
+  while (GameState == self) {
+    if (!Paused) gfx::Cls();
+    UpdateFrame();
+    DrawFrame();
+    WaitFrame();
+  }
+}
+
+void DispatchOnce() {
+  switch (GameState) {
+    case STATE_MENU:
+      MenuLoop();
+      break;
+    case STATE_MAP:
+      MapLoop();
+      break;
+    case STATE_MATCH3:
+      Match3Loop();
+      break;
+    case STATE_COLLAPSE:
+      CollapseLoop();
+      break;
+    case STATE_PUZZLE:
+      PuzzleLoop();
+      break;
+    case STATE_MINIGAME:
+      MinigameLoop();
+      break;
+    case STATE_START_COMIX:
+      StartComixLoop();
+      break;
+    case STATE_FINAL_COMIX:
+      FinalComixLoop();
+      break;
+    default:
+      sys::DebugLog("!!! not screen !!!");
+      break;
+  }
+}
+
+void StartUp() {
+  SettingsFolder = sys::SettingsFolder("Palmora");
+  ProfileFile = SettingsFolder + "Profile.ini";
+  SettingFile = SettingsFolder + "Setting.ini";
+  ResetFrameLoop();
+  CheckSingleInstance("Palmora");
+  rnd::Seed(static_cast<uint32_t>(sys::Millisecs()));
+  display::SetTitle("Palmora");
+  InitGraphics(800, 600, FullScreen);
+  SetState(STATE_MENU);
+  gfx::SetBlend(gfx::ALPHABLEND);
+  input::FlushMouse();
+  input::FlushKeys();
+}
+
+void RunGame() {
+  StartUp();
+  for (;;) DispatchOnce();
+}

@@ -1,0 +1,5 @@
+#include "app/GameState.h"
+
+int main() {
+  RunGame();
+}

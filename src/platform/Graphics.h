@@ -1,0 +1,107 @@
+// Immediate-mode 2D drawing on the fixed 800 x 600 logical screen.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gfx {
+
+constexpr int SCREEN_W = 800;
+constexpr int SCREEN_H = 600;
+
+// Blend modes of the global drawing state.
+enum Blend : int { MASKBLEND = 1, SOLIDBLEND = 2, ALPHABLEND = 3, LIGHTBLEND = 4, SHADEBLEND = 5 };
+
+// Image flags; images load masked and filtered unless told otherwise.
+enum ImageFlags : int {
+  MASKEDIMAGE = 1,
+  FILTEREDIMAGE = 2,
+  DEFAULT_FLAGS = MASKEDIMAGE | FILTEREDIMAGE
+};
+
+// CPU-side RGBA picture; also the "pixel map" of emission masks.
+struct Pixmap {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // width * height * 4, row by row
+  bool hasAlpha = false;
+  uint32_t Pixel(int x, int y) const;  // 0xAARRGGBB, 0 outside
+  uint8_t Alpha(int x, int y) const;
+};
+using PixmapRef = std::shared_ptr<Pixmap>;
+
+// A drawable picture or animation strip (one texture, frames as cells).
+class Image {
+ public:
+  ~Image();
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+  int Width() const { return cellW; }  // of one frame
+  int Height() const { return cellH; }
+  int Frames() const { return frameCount; }
+  float HandleX() const { return handleX; }
+  float HandleY() const { return handleY; }
+  void SetHandle(float x, float y) { handleX = x, handleY = y; }
+  void MidHandle() { handleX = cellW / 2, handleY = cellH / 2; }
+
+ private:
+  friend struct ImageAccess;
+  Image() = default;
+  void* texture = nullptr;         // SDL_Texture, owned
+  std::shared_ptr<Pixmap> source;  // kept to re-upload after a renderer loss
+  int cellW = 0, cellH = 0, frameCount = 1, texW = 0, texH = 0;
+  float handleX = 0, handleY = 0;
+  int flags = DEFAULT_FLAGS;
+};
+using ImageRef = std::shared_ptr<Image>;
+
+// Decoding (PNG or JPEG, by content). Null on failure.
+PixmapRef LoadPixmap(const std::string& url);
+PixmapRef DecodePixmap(const std::vector<uint8_t>& bytes);
+
+// Loader handle mode: when on, new images get a centred handle.
+void AutoMidHandle(bool on);
+bool AutoMidHandleOn();
+
+ImageRef LoadImage(const std::string& url, int flags = DEFAULT_FLAGS);
+ImageRef LoadAnimImage(const std::string& url, int cellW, int cellH, int first, int count,
+                       int flags = DEFAULT_FLAGS);
+ImageRef CreateImage(const Pixmap& pixels, int cellW = 0, int cellH = 0, int count = 1,
+                     int flags = DEFAULT_FLAGS);
+
+// Drawing: the image's handle lands on (x, y) + origin, rotated and scaled about it.
+void DrawImage(const Image& img, float x, float y, int frame = 0);
+void DrawImageRect(const Image& img, float x, float y, int sx, int sy, int sw, int sh,
+                   int frame = 0);
+void DrawRect(float x, float y, float w, float h);  // filled
+void DrawLine(float x1, float y1, float x2, float y2);
+void Cls();
+void SetClsColor(int r, int g, int b);
+
+// Global drawing state.
+void SetColor(int r, int g, int b);
+void GetColor(int& r, int& g, int& b);
+void SetAlpha(float a);
+float GetAlpha();
+void SetBlend(int mode);
+int GetBlend();
+void SetRotation(float degrees);
+float GetRotation();
+void SetScale(float sx, float sy);
+void GetScale(float& sx, float& sy);
+void SetOrigin(float x, float y);
+void GetOrigin(float& x, float& y);
+void SetViewport(int x, int y, int w, int h);
+void ResetViewport();
+// White, alpha 1, rotation 0, scale 1, alpha blending.
+void ResetDrawState();
+
+// Counters for benchmarks: draws and rotated draws since the last reset.
+struct DrawStats {
+  long draws = 0;
+  long rotated = 0;
+};
+DrawStats& Stats();
+
+}  // namespace gfx

@@ -1,0 +1,65 @@
+// Keyboard, mouse and window events, pumped once per frame by the flip.
+#pragma once
+#include <cstdint>
+
+namespace input {
+
+// Key codes of the game (virtual-key numbering).
+enum Key : int {
+  KEY_BACKSPACE = 8,
+  KEY_TAB = 9,
+  KEY_ENTER = 13,
+  KEY_SHIFT = 16,
+  KEY_CONTROL = 17,
+  KEY_ALT = 18,
+  KEY_ESCAPE = 27,
+  KEY_SPACE = 32,
+  KEY_PAGEUP = 33,
+  KEY_PAGEDOWN = 34,
+  KEY_END = 35,
+  KEY_HOME = 36,
+  KEY_LEFT = 37,
+  KEY_UP = 38,
+  KEY_RIGHT = 39,
+  KEY_DOWN = 40,
+  KEY_INSERT = 45,
+  KEY_DELETE = 46,
+  KEY_0 = 48,
+  KEY_A = 65,
+  KEY_F1 = 112,
+  KEY_LALT = 164,
+  KEY_RALT = 165,
+  KEY_COUNT = 256
+};
+
+void Pump();  // read pending platform events into the state below
+
+int KeyHit(int key);  // hits since the last query of this key
+bool KeyDown(int key);
+int GetChar();  // next typed character (code point) or 0
+void FlushKeys();
+void FlushMouse();
+
+int MouseX();  // logical coordinates, clamped to the screen
+int MouseY();
+int MouseHit(int button);  // 1 left, 2 right, 3 middle: clicks since the last query
+bool MouseDown(int button);
+int MouseXSpeed();  // movement since the last query
+int MouseYSpeed();
+void ShowPointer(bool on);
+
+bool AppSuspended();  // minimised
+bool HasFocus();
+bool CloseRequested();  // consumes the request
+
+// Event sinks used by the platform pump and by scripted test input.
+void OnKey(int key, bool down);
+void OnChar(int codepoint);
+void OnMouseMove(int x, int y);  // logical coordinates, clamped here
+void OnMouseButton(int button, bool down);
+void OnFocus(bool focused);
+void OnMinimised(bool minimised);
+void OnCloseRequest();
+void Reset();
+
+}  // namespace input

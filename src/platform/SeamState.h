@@ -1,0 +1,21 @@
+// Platform-internal view of the test seams.
+#pragma once
+#include <map>
+#include <vector>
+
+#include "platform/TestSeams.h"
+
+namespace seams::internal {
+
+struct State {
+  bool virtualClock = false;
+  int64_t clockMs = 0;
+  std::multimap<int64_t, InputEvent> script;
+  int64_t frames = 0;
+  FlipHook flipHook;
+  bool throwOnEnd = false;
+  std::vector<std::string> messages;
+};
+State& Get();
+
+}  // namespace seams::internal

@@ -1,0 +1,121 @@
+#include "platform/System.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/Display.h"
+#include "platform/Files.h"
+#include "platform/SeamState.h"
+
+namespace sys {
+
+namespace {
+int lockFd = -1;
+
+[[noreturn]] void Finish(int status, const std::string& message) {
+  if (seams::ThrowOnEndOn()) throw seams::ProgramEnded(status, message);
+  std::fflush(stderr);
+  std::exit(status);
+}
+}  // namespace
+
+int64_t Millisecs() {
+  if (seams::VirtualClockOn()) return seams::internal::Get().clockMs;
+  using namespace std::chrono;
+  static const auto start = steady_clock::now();
+  return duration_cast<milliseconds>(steady_clock::now() - start).count();
+}
+
+void Delay(int ms) {
+  if (ms <= 0) return;
+  if (seams::VirtualClockOn()) {
+    seams::AdvanceClock(ms);
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::string GetEnv(const std::string& name) {
+  const char* v = std::getenv(name.c_str());
+  return v ? v : "";
+}
+
+std::string SettingsFolder(const std::string& game) {
+  std::string base = GetEnv("APPDATA");
+  if (base.empty()) {
+    base = GetEnv("XDG_DATA_HOME");
+    if (base.empty()) base = GetEnv("HOME") + "/.local/share";
+  }
+  if (base.back() != '/') base += '/';
+  return base + game + "/";
+}
+
+void Message(const std::string& text) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+  if (seams::ThrowOnEndOn()) {
+    seams::Messages().push_back(text);
+    return;
+  }
+  // A box only where a display exists; headless runs keep the standard error line.
+  std::string driver = GetEnv("SDL_VIDEODRIVER");
+  if (const char* current = SDL_GetCurrentVideoDriver()) driver = current;
+  bool headless = driver == "dummy" || driver == "offscreen" ||
+                  (GetEnv("DISPLAY").empty() && GetEnv("WAYLAND_DISPLAY").empty());
+  if (!headless)
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Palmora", text.c_str(), nullptr);
+}
+
+void End(int status) {
+  display::Close();
+  Finish(status, "");
+}
+
+void Fatal(const std::string& text) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+  Finish(255, text);
+}
+
+void MessageAndEnd(const std::string& text, int status) {
+  Message(text);
+  display::Close();
+  Finish(status, text);
+}
+
+bool AcquireInstanceLock(const std::string& name) {
+  if (lockFd >= 0) return true;
+  std::string dir = GetEnv("XDG_RUNTIME_DIR");
+  if (dir.empty()) dir = GetEnv("TMPDIR");
+  if (dir.empty()) dir = "/tmp";
+  std::string path = dir + "/" + name + ".lock";
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return true;  // no lock possible: better to run than to refuse
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  lockFd = fd;
+  return true;
+}
+
+void ReleaseInstanceLock() {
+  if (lockFd < 0) return;
+  ::close(lockFd);
+  lockFd = -1;
+}
+
+void DebugLog(const std::string& line) {
+#ifdef PALMORA_DEBUG
+  std::fprintf(stderr, "%s\n", line.c_str());
+#else
+  (void)line;
+#endif
+}
+
+}  // namespace sys

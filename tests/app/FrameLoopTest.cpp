@@ -1,0 +1,175 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "AppFixture.h"
+#include "platform/Graphics.h"
+#include "platform/System.h"
+
+namespace {
+
+int FramesUntilSwitch(uint8_t target) {
+  for (int frame = 1; frame <= 100; ++frame) {
+    UpdateFrame();
+    if (GameState == target) return frame;
+  }
+  return -1;
+}
+
+}  // namespace
+
+TEST_F(AppTest, ChangeStateSwitchesInTheFrameTheFadeOutReachesBlack) {
+  ChangeState(STATE_MAP, 0);
+  EXPECT_EQ(FramesUntilSwitch(STATE_MAP), 21);
+  EXPECT_EQ(FadeState, 0);
+  EXPECT_EQ(GetFadeAlpha(), 1.0f);
+  int fadeIn = 0;
+  while (FadeState != -1 && fadeIn < 100) UpdateFrame(), ++fadeIn;
+  EXPECT_EQ(fadeIn, 23);  // 21 steps down leave a float crumb: one more step, then idle
+  EXPECT_EQ(GetFadeAlpha(), 0.0f);
+}
+
+TEST_F(AppTest, ChangeStateEdgeCases) {
+  ChangeState(STATE_MENU, 1);  // the current state: nothing at all
+  EXPECT_EQ(FadeState, -1);
+  EXPECT_EQ(NextState, STATE_MENU);
+
+  ChangeState(STATE_MAP, 0);
+  for (int i = 0; i < 10; ++i) UpdateFrame();
+  ChangeState(STATE_MATCH3, 0);  // replaces the target and restarts from clear
+  EXPECT_EQ(GetFadeAlpha(), 0.0f);
+  EXPECT_EQ(FramesUntilSwitch(STATE_MATCH3), 21);
+
+  for (int i = 0; i < 5; ++i) UpdateFrame();  // fade-in under way
+  ChangeState(STATE_MENU, 0);
+  EXPECT_EQ(FadeState, 1);
+  EXPECT_EQ(GetFadeAlpha(), 0.0f);
+  EXPECT_EQ(FramesUntilSwitch(STATE_MENU), 21);
+}
+
+TEST_F(AppTest, SetStateSwitchesAtOnceWithoutFade) {
+  SetState(STATE_MENU);
+  EXPECT_EQ(GameState, STATE_MENU);
+  SetState(STATE_PUZZLE);
+  EXPECT_EQ(GameState, STATE_PUZZLE);
+  EXPECT_EQ(NextState, STATE_PUZZLE);
+  EXPECT_EQ(FadeState, -1);
+  UpdateFrame();
+  EXPECT_EQ(GameState, STATE_PUZZLE);
+}
+
+TEST_F(AppTest, MouseLatch) {
+  // Pressed and released inside one frame: one hit, never held.
+  input::OnMouseButton(1, true);
+  input::OnMouseButton(1, false);
+  UpdateMouse();
+  EXPECT_EQ(GetMouseHit(1), 1);
+  EXPECT_EQ(GetMouseState(1), MOUSE_UP);
+  UpdateMouse();
+  EXPECT_EQ(GetMouseHit(1), 0);
+
+  input::OnMouseButton(2, true);
+  UpdateMouse();
+  EXPECT_EQ(GetMouseState(2), MOUSE_HELD);
+  ClearMouseHits();
+  EXPECT_EQ(GetMouseHit(2), 0);
+  input::OnMouseButton(2, false);
+  UpdateMouse();
+  EXPECT_EQ(GetMouseState(2), MOUSE_RELEASED);
+  UpdateMouse();
+  EXPECT_EQ(GetMouseState(2), MOUSE_UP);
+}
+
+TEST_F(AppTest, FocusLossPausesOnceAndFlushesInputOnReturn) {
+  gfx::SetClsColor(200, 200, 200);
+  gfx::Cls();
+  int overlays = 0;
+  std::vector<uint8_t> shot;
+  seams::SetFlipHook([&](int64_t) {
+    if (PauseShown && shot.empty()) shot = seams::CaptureScreen(), ++overlays;
+  });
+  input::OnFocus(false);
+  Frame();
+  EXPECT_EQ(Paused, 1);
+  EXPECT_EQ(PauseShown, 1);
+  ASSERT_FALSE(shot.empty());
+  EXPECT_NEAR(shot[(300 * 800 + 10) * 4], 100, 2);  // half black over the grey screen
+
+  ChangeState(STATE_MAP, 0);
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_EQ(GetFadeAlpha(), 0.0f);  // nothing advanced while paused
+  EXPECT_EQ(GameState, STATE_MENU);
+  EXPECT_EQ(overlays, 1);
+
+  input::OnMouseButton(1, true);  // the click that gives the focus back
+  input::OnFocus(true);
+  Frame();
+  EXPECT_EQ(Paused, 0);
+  EXPECT_EQ(PauseShown, 0);
+  UpdateMouse();
+  EXPECT_EQ(GetMouseHit(1), 0);
+  EXPECT_EQ(GetMouseState(1), MOUSE_UP);
+}
+
+TEST_F(AppTest, LateFrameIsNotCaughtUp) {
+  NextFrameTime = static_cast<double>(sys::Millisecs());
+  seams::AdvanceClock(500);  // a long stall
+  int64_t before = sys::Millisecs();
+  WaitFrame();
+  EXPECT_EQ(sys::Millisecs(), before);  // no sleep
+  EXPECT_NEAR(NextFrameTime, static_cast<double>(before), 1.0);
+  WaitFrame();  // the next frame is paced from now, not crammed in
+  EXPECT_EQ(sys::Millisecs() - before, 16);
+}
+
+TEST_F(AppTest, AltEnterTogglesFullScreenEnterAloneDoesNot) {
+  FullScreen = 0;
+  input::OnKey(input::KEY_ENTER, true);
+  UpdateFrame();
+  EXPECT_EQ(FullScreen, 0);
+  input::OnKey(input::KEY_ENTER, false);
+  input::OnKey(input::KEY_LALT, true);
+  input::OnKey(input::KEY_ENTER, true);
+  UpdateFrame();
+  EXPECT_EQ(FullScreen, 1);
+  EXPECT_FALSE(input::KeyDown(input::KEY_LALT));  // keyboard flushed
+}
+
+TEST(Geometry, RectsOverlapEdges) {
+  struct Case {
+    int mx, my, hit;
+  } cases[] = {{10, 10, 1}, {9, 10, 1}, {8, 10, 0},  {30, 10, 1},
+               {31, 10, 0}, {10, 9, 1}, {10, 25, 1}, {10, 26, 0}};
+  for (auto c : cases)  // a 20 x 15 rectangle at 10, 10 against a 1 x 1 mouse
+    EXPECT_EQ(RectsOverlap(10, 10, 20, 15, c.mx, c.my, 1, 1), c.hit) << c.mx << "," << c.my;
+  // Centred, odd width 21: the rounded-down half (10) on both sides.
+  EXPECT_EQ(RectsOverlapCentered(100, 100, 21, 21, 89, 100, 1, 1), 1);
+  EXPECT_EQ(RectsOverlapCentered(100, 100, 21, 21, 88, 100, 1, 1), 0);
+  EXPECT_EQ(RectsOverlapCentered(100, 100, 21, 21, 111, 100, 1, 1), 1);
+  EXPECT_EQ(RectsOverlapCentered(100, 100, 21, 21, 112, 100, 1, 1), 0);
+  EXPECT_DOUBLE_EQ(Distance(0, 0, 3, 4), 5.0);
+  EXPECT_EQ(Clamp(5, 0, 3), 3);
+  EXPECT_EQ(Clamp(-5, 0, 3), 0);
+}
+
+TEST(SingleInstance, SecondInstanceEndsSilentlyWithStatusZero) {
+  auto dir = std::filesystem::temp_directory_path() / ("palmora-lock-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+  ASSERT_TRUE(sys::AcquireInstanceLock("Palmora"));
+  pid_t child = fork();
+  if (child == 0) {
+    // A separate process: the game itself, started beside the one holding the lock.
+    alarm(20);  // never left running if it failed to stop
+    execl("./palmora", "palmora", nullptr);
+    _exit(99);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  sys::ReleaseInstanceLock();
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}

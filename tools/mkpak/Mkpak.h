@@ -1,0 +1,105 @@
+// The content builder's shared pieces: a staging area for archive members,
+// picture rendering and encoding, and self-registering builders.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace mkpak {
+
+// The shipped language: member folder of localised files, and the game's LanguageFolder.
+inline constexpr const char* kLanguageMember = "Data/Languages/English/";
+inline constexpr const char* kLanguageFolder = "pak::Data/Languages/English/";
+
+// RGBA picture, row by row, straight (not premultiplied) alpha.
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  Picture() = default;
+  Picture(int w_, int h_) : w(w_), h(h_), rgba(size_t(w_) * h_ * 4, 0) {}
+};
+
+// Renders SVG text at exactly w x h pixels (the SVG's viewBox is scaled to fit).
+Picture RenderSvg(const std::string& svg, int w, int h);
+// Cells of cw x ch laid out row by row, `columns` per row (0 = all in one row).
+Picture AssembleStrip(const std::vector<Picture>& cells, int cw, int ch, int columns = 0);
+std::vector<uint8_t> EncodePng(const Picture& p);
+std::vector<uint8_t> EncodeJpeg(const Picture& p, int quality = 90);  // alpha dropped
+
+// Draws text with a system font (FreeType) into a picture; used for captions on buttons.
+struct TextStyle {
+  std::string fontFile;  // absolute path of a TTF/OTF
+  int pixelSize = 24;
+  uint32_t fill = 0xffffffff;     // 0xAARRGGBB
+  uint32_t outline = 0xff000000;  // 0 = none
+  int outlineWidth = 2;
+  uint32_t shadow = 0x80000000;  // 0 = none
+  int shadowDx = 2, shadowDy = 2;
+  uint32_t fillBottom =
+      0;  // 0 = flat fill; else a vertical gradient from fill (cap line) to this (baseline)
+};
+void DrawText(Picture& p, const std::string& utf8, int cx, int cy,
+              const TextStyle& style);  // centred
+int TextWidth(const std::string& utf8, const TextStyle& style);
+
+// The eight game fonts ("font_25", ..., "TutorialFont"): face file, pixel size and the baked look,
+// so pictures with lettering match the bitmap fonts. Unknown names throw.
+std::string GameFontFile(const std::string& fontName);
+int GameFontSize(const std::string& fontName);
+TextStyle GameFontStyle(const std::string& fontName);
+std::vector<std::string> GameFontNames();  // in loading order
+
+// Lower-level text pieces, shared with the bitmap-font generator.
+std::vector<uint32_t> DecodeUtf8(const std::string& utf8);  // bad bytes become U+FFFD
+struct GlyphMask {                                          // coverage 0..255, row by row
+  int w = 0, h = 0;
+  int left = 0, top = 0;  // bearing: pen to left edge, baseline up to top row
+  int advance = 0;        // pen advance in pixels
+  std::vector<uint8_t> a;
+};
+struct FontMetrics {
+  int lineHeight = 0, ascender = 0, capHeight = 0, descent = 0;  // pixels
+};
+bool HasGlyph(const std::string& fontFile, uint32_t codePoint);
+GlyphMask RasterGlyph(const std::string& fontFile, int pixelSize, uint32_t codePoint);
+FontMetrics GetFontMetrics(const std::string& fontFile, int pixelSize);
+// Paints coverage with the style's shadow, outline and fill; the mask's top-left lands at (x, y).
+void PaintMask(Picture& p, const GlyphMask& m, int x, int y, const TextStyle& style);
+int StyleMargin(const TextStyle& style);  // how far outline and shadow reach beyond the coverage
+
+// Straight-alpha "over" compositing.
+void Composite(Picture& dst, const Picture& src, int x, int y);
+void BlendPixel(Picture& p, int x, int y, uint8_t r, uint8_t g, uint8_t b, float alpha);
+
+// Where the members are written before packing; paths are member names with "/".
+class Stage {
+ public:
+  explicit Stage(std::string root);
+  void Put(const std::string& member, const std::vector<uint8_t>& bytes);
+  void PutText(const std::string& member, const std::string& text);
+  void PutPng(const std::string& member, const Picture& p);
+  void PutJpeg(const std::string& member, const Picture& p, int quality = 90);
+  const std::string& Root() const { return root; }
+  const std::string& ContentDir() const { return content; }  // the content/ source folder
+  void SetContentDir(const std::string& dir) { content = dir; }
+  // Whole file below the content folder (e.g. "lang/English/Text.xml"); throws when missing.
+  std::string ReadSource(const std::string& relative) const;
+
+ private:
+  std::string root, content;
+};
+
+// Each family of content registers one builder; all run in name order.
+using Builder = std::function<void(Stage&)>;
+bool RegisterBuilder(const std::string& name, Builder b);
+std::vector<std::string> BuilderNames();  // sorted
+// Writes <game dir>/Logo/logo.xml and its picture (outside the archive).
+void WriteLogo(const std::string& contentDir, const std::string& gameDir);
+inline constexpr int kLogoWidth = 560, kLogoHeight = 380;
+Picture RenderLogo(const std::string& contentDir);  // the studio logo with its lettering
+void RunBuilder(const std::string& name, Stage& stage);
+#define MKPAK_BUILDER(name, fn) \
+  static const bool mkpak_reg_##fn = ::mkpak::RegisterBuilder(name, fn)
+
+}  // namespace mkpak

@@ -1,0 +1,19 @@
+#!/bin/sh
+# Installs the Debian packages the game, its content builder and its tests need.
+# Does nothing when they are all present.
+set -e
+PACKAGES="build-essential cmake pkg-config ccache libsdl2-dev libsdl2-mixer-dev libxml2-dev
+libpng-dev libjpeg-dev libogg-dev libvorbis-dev libcairo2-dev librsvg2-dev libfreetype-dev
+libgtest-dev libgmock-dev libbenchmark-dev fonts-comic-neue fonts-quicksand fonts-cabin fonts-lobster"
+
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
