@@ -4,6 +4,7 @@
 
 #include "app/Display.h"
 #include "app/GameState.h"
+#include "audio/Audio.h"
 #include "platform/Display.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -53,6 +54,7 @@ void UpdateFrame() {
   UpdateFade();
   CheckStateChange();
   UpdateMouse();
+  Music::Update();
 }
 
 void DrawFrame() {
@@ -119,11 +121,15 @@ void CheckPause() {
   Paused = (input::AppSuspended() || !input::HasFocus()) ? 1 : 0;
   if (Paused && !PauseShown) {
     DrawPauseOverlay();
+    Sound::Pause();
+    Music::Pause();
     PauseShown = 1;
   } else if (!Paused && PauseShown) {
     // The click that gave the focus back must not act on the game.
     input::FlushKeys();
     input::FlushMouse();
+    Sound::Resume();
+    Music::Resume();
     PauseShown = 0;
   }
 }

@@ -3,6 +3,7 @@
 #include "app/Display.h"
 #include "app/FrameLoop.h"
 #include "app/ScreenLoops.h"
+#include "audio/Audio.h"
 #include "platform/Display.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -13,7 +14,7 @@ void ChangeState(uint8_t state, int fadeMusic) {
   if (state == GameState) return;
   NextState = state;
   StartFade(1);
-  (void)fadeMusic;  // the music fade joins when the music facade does
+  if (fadeMusic == 1) Music::ChangeVolume(0.0f, 350);
 }
 
 void SetState(uint8_t state) {

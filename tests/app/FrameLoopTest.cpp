@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "AppFixture.h"
+#include "audio/Audio.h"
+#include "audio/FakeDevice.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
 
@@ -82,7 +84,21 @@ TEST_F(AppTest, MouseLatch) {
   EXPECT_EQ(GetMouseState(2), MOUSE_UP);
 }
 
+namespace {
+
+int Count(const FakeDevice& dev, const std::string& op) {
+  int n = 0;
+  for (auto& c : dev.calls) n += c.op == op;
+  return n;
+}
+
+}  // namespace
+
 TEST_F(AppTest, FocusLossPausesOnceAndFlushesInputOnReturn) {
+  auto owned = std::make_unique<FakeDevice>();
+  FakeDevice& dev = *owned;
+  audio::InstallDevice(std::move(owned));
+  Audio::Init("DirectSound");
   gfx::SetClsColor(200, 200, 200);
   gfx::Cls();
   int overlays = 0;
@@ -102,15 +118,19 @@ TEST_F(AppTest, FocusLossPausesOnceAndFlushesInputOnReturn) {
   EXPECT_EQ(GetFadeAlpha(), 0.0f);  // nothing advanced while paused
   EXPECT_EQ(GameState, STATE_MENU);
   EXPECT_EQ(overlays, 1);
+  EXPECT_EQ(Count(dev, "pause"), MAX_CHANNELS + 1);  // every effect channel and the music
+  EXPECT_EQ(Count(dev, "resume"), 0);
 
   input::OnMouseButton(1, true);  // the click that gives the focus back
   input::OnFocus(true);
   Frame();
   EXPECT_EQ(Paused, 0);
   EXPECT_EQ(PauseShown, 0);
+  EXPECT_EQ(Count(dev, "resume"), MAX_CHANNELS + 1);
   UpdateMouse();
   EXPECT_EQ(GetMouseHit(1), 0);
   EXPECT_EQ(GetMouseState(1), MOUSE_UP);
+  audio::InstallDevice(nullptr);
 }
 
 TEST_F(AppTest, LateFrameIsNotCaughtUp) {
