@@ -1,0 +1,182 @@
+#include "frontend/Dialogs.h"
+
+#include "audio/Audio.h"
+#include "data/BitmapFont.h"
+#include "data/Resources.h"
+
+ButtonRef CreateDialogButton(gfx::ImageRef image, int x, int y) {
+  auto b = TButton::Create(std::move(image), x, y);
+  b->SetCollideRect(2, 5, 126, 38);
+  return b;
+}
+
+void TDialog::Init(gfx::ImageRef image, int nx, int ny, audio::SoundRef sound) {
+  Image = std::move(image);
+  SetPosition(nx, ny);
+  ActivateSound = std::move(sound);
+  Font = TutorialFont;
+  SetTransformCenter(ImageW() / 2, ImageH() / 2);
+  if (Image && (Image->HandleX() != 0 || Image->HandleY() != 0)) Image->SetHandle(0, 0);
+}
+
+void TDialog::Start() {
+  Alpha = 0.0f;
+  State = 1;
+  Active = 1;
+  Complete = 0;
+}
+
+void TDialog::SetText(const std::string& text, int tx, int ty) {
+  Text = text;
+  Text_X = tx;
+  Text_Y = ty;
+}
+
+void TDialog::SetPosition(int nx, int ny) {
+  x = nx;
+  y = ny;
+  if (x + ImageW() > 800) x = 800 - ImageW();
+  if (y + ImageH() > 600) y = 600 - ImageH();
+  if (x < 0) x = 0;
+  if (y < 0) y = 0;
+}
+
+void TDialog::SetCenterPosition(int cx, int cy) {
+  SetPosition(cx - ImageW() / 2, cy - ImageH() / 2);
+}
+
+void TDialog::SetImage(gfx::ImageRef image) {
+  if (image) Image = std::move(image);
+}
+
+void TDialog::UpdateAnim() {
+  if (State == 1) {
+    if (Alpha >= 1.0f) {
+      State = 0;
+      Alpha = 1.0f;
+      if (ActivateSound) Sound::Play(ActivateSound);
+    } else {
+      Alpha += AlphaInSpeed;
+    }
+  } else if (State == 2) {
+    if (Alpha > 0.0f) {
+      Alpha -= AlphaOutSpeed;
+    } else {
+      Complete = 1;
+      Alpha = 0.0f;
+      Active = 0;
+    }
+  }
+}
+
+void TDialog::Update() {
+  if (Active && State != 0) UpdateAnim();
+}
+
+void TDialog::Draw() {
+  if (!Active) return;
+  gfx::SetAlpha(Alpha);
+  float sx, sy;
+  gfx::GetScale(sx, sy);
+  const int dx = static_cast<int>(x + Handle_x * (1.0f - sx));
+  const int dy = static_cast<int>(y + Handle_y * (1.0f - sy));
+  if (Image) gfx::DrawImage(*Image, dx, dy, 0);
+  if (Font && !Text.empty()) {
+    int tx = Text_X, ty = Text_Y;
+    if (TextCentered == 1) tx = ImageW() / 2, ty = (ImageH() - Font->TextHeight(Text)) / 2;
+    tx = static_cast<int>(tx * sx);
+    ty = static_cast<int>(ty * sy);
+    gfx::SetScale(TextScaleX * sx, TextScaleY * sy);
+    Font->Draw(Text, dx + tx, dy + ty, TextCentered);
+    gfx::SetScale(sx, sy);
+  }
+  gfx::SetAlpha(1.0f);
+}
+
+void TDialog::DrawButton(TButton* button) const {
+  if (!button) return;
+  gfx::SetAlpha(Alpha);
+  button->Draw();
+  gfx::SetAlpha(1.0f);
+}
+
+// ---- TDialogOk ----
+
+std::shared_ptr<TDialogOk> TDialogOk::Create(gfx::ImageRef image, int x, int y) {
+  auto d = std::make_shared<TDialogOk>();
+  d->Init(std::move(image), x, y, TipsSound);
+  d->Start();
+  return d;
+}
+
+void TDialogOk::SetPosition(int nx, int ny) {
+  TDialog::SetPosition(nx, ny);
+  if (btn) btn->SetPosition(x + btn_ox, y + btn_oy);
+}
+
+void TDialogOk::SetButton(gfx::ImageRef image, int ox, int oy) {
+  btn_ox = ox;
+  btn_oy = oy;
+  btn = CreateDialogButton(std::move(image), x + ox, y + oy);
+}
+
+void TDialogOk::Update() {
+  if (!Active) return;
+  if (State != 0) {
+    UpdateAnim();
+    return;
+  }
+  if (!btn) return;
+  btn->Update();
+  if (btn->Pressed()) Close();
+}
+
+void TDialogOk::Draw() {
+  if (!Active) return;
+  TDialog::Draw();
+  DrawButton(btn.get());
+}
+
+// ---- TDialogYesNo ----
+
+std::shared_ptr<TDialogYesNo> TDialogYesNo::Create(gfx::ImageRef image, int x, int y) {
+  auto d = std::make_shared<TDialogYesNo>();
+  d->Init(std::move(image), x, y, TipsSound);
+  d->Start();
+  return d;
+}
+
+void TDialogYesNo::SetPosition(int nx, int ny) {
+  TDialog::SetPosition(nx, ny);
+  if (btn1) btn1->SetPosition(x + btn1_ox, y + btn1_oy);
+  if (btn2) btn2->SetPosition(x + btn2_ox, y + btn2_oy);
+}
+
+void TDialogYesNo::SetButton1(gfx::ImageRef image, int ox, int oy) {
+  btn1_ox = ox;
+  btn1_oy = oy;
+  btn1 = CreateDialogButton(std::move(image), x + ox, y + oy);
+}
+
+void TDialogYesNo::SetButton2(gfx::ImageRef image, int ox, int oy) {
+  btn2_ox = ox;
+  btn2_oy = oy;
+  btn2 = CreateDialogButton(std::move(image), x + ox, y + oy);
+}
+
+void TDialogYesNo::Update() {
+  if (!Active) return;
+  if (State != 0) {
+    UpdateAnim();
+    return;
+  }
+  if (btn1) btn1->Update();
+  if (btn2) btn2->Update();
+}
+
+void TDialogYesNo::Draw() {
+  if (!Active) return;
+  TDialog::Draw();
+  DrawButton(btn1.get());
+  DrawButton(btn2.get());
+}

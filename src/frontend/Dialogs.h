@@ -1,0 +1,73 @@
+// Fading dialog boxes: plain, with one button, with two buttons.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "frontend/Widgets.h"
+#include "platform/AudioDevice.h"
+
+class TDialog {
+ public:
+  int x = 0, y = 0;
+  float Alpha = 0.0f;
+  uint8_t State = 0;  // 0 shown, 1 fading in, 2 fading out
+  uint8_t Active = 0;
+  gfx::ImageRef Image;
+  audio::SoundRef ActivateSound;
+  uint8_t Complete = 0;
+  std::string Text;
+  int Text_X = 0, Text_Y = 0;
+  uint8_t TextCentered = 0;
+  float TextScaleX = 1.0f, TextScaleY = 1.0f;
+  FontRef Font;
+  int Handle_x = 0, Handle_y = 0;
+  float AlphaInSpeed = 0.1f;
+  float AlphaOutSpeed = 0.1f;
+
+  virtual ~TDialog() = default;
+  virtual void Init(gfx::ImageRef image, int nx, int ny, audio::SoundRef sound);
+  virtual void Start();
+  virtual void SetText(const std::string& text, int tx, int ty);
+  virtual void SetPosition(int nx, int ny);
+  virtual void SetCenterPosition(int cx, int cy);
+  virtual void SetImage(gfx::ImageRef image);
+  virtual void SetTransformCenter(int hx, int hy) { Handle_x = hx, Handle_y = hy; }
+  virtual void Close() { State = 2; }
+  virtual void UpdateAnim();
+  virtual void Update();
+  virtual void Draw();
+
+ protected:
+  int ImageW() const { return Image ? Image->Width() : 0; }
+  int ImageH() const { return Image ? Image->Height() : 0; }
+  // Draws a dialog's button at the dialog's opacity.
+  void DrawButton(TButton* button) const;
+};
+
+class TDialogOk : public TDialog {
+ public:
+  ButtonRef btn;
+  int btn_ox = 0, btn_oy = 0;
+
+  static std::shared_ptr<TDialogOk> Create(gfx::ImageRef image, int x, int y);
+  void SetPosition(int nx, int ny) override;
+  void Update() override;
+  void Draw() override;
+  virtual void SetButton(gfx::ImageRef image, int ox, int oy);
+};
+
+class TDialogYesNo : public TDialog {
+ public:
+  ButtonRef btn1, btn2;
+  int btn1_ox = 0, btn1_oy = 0, btn2_ox = 0, btn2_oy = 0;
+
+  static std::shared_ptr<TDialogYesNo> Create(gfx::ImageRef image, int x, int y);
+  void SetPosition(int nx, int ny) override;
+  void Update() override;
+  void Draw() override;
+  virtual void SetButton1(gfx::ImageRef image, int ox, int oy);
+  virtual void SetButton2(gfx::ImageRef image, int ox, int oy);
+};
+
+// Dialog buttons react to a smaller rectangle than their picture.
+ButtonRef CreateDialogButton(gfx::ImageRef image, int x, int y);

@@ -1,0 +1,279 @@
+#include "frontend/Widgets.h"
+
+#include <algorithm>
+
+#include "app/Display.h"
+#include "app/FrameLoop.h"
+#include "data/BitmapFont.h"
+#include "data/GameText.h"
+#include "platform/Input.h"
+
+bool MouseInRect(int x, int y, int w, int h) {
+  return RectsOverlap(x, y, w, h, input::MouseX(), input::MouseY(), 1, 1) != 0;
+}
+
+bool LeftClicked() {
+  return GetMouseHit(1) > 0;
+}
+
+// ---- TButton ----
+
+std::shared_ptr<TButton> TButton::Create(gfx::ImageRef image, int x, int y) {
+  auto b = std::make_shared<TButton>();
+  b->image = std::move(image);
+  b->x = x;
+  b->y = y;
+  if (b->image) {
+    b->ImageFrames = b->image->Frames();
+    b->coll_w = b->image->Width();
+    b->coll_h = b->image->Height();
+  }
+  return b;
+}
+
+void TButton::Update() {
+  if (!Activ) return;
+  if (MouseInRect(x + coll_x, y + coll_y, coll_w, coll_h)) {
+    State = LeftClicked() ? 2 : 1;
+    Alpha = Alpha >= 1.0f ? 1.0f : Alpha + 0.15f;
+  } else {
+    State = 0;
+    Alpha = Alpha <= 0.0f ? 0.0f : Alpha - 0.1f;
+  }
+}
+
+void TButton::Draw() {
+  if (!image) return;
+  gfx::DrawImage(*image, x, y, 0);
+  if (Activ && Alpha > 0.0f) {
+    gfx::SetAlpha(Alpha);
+    gfx::DrawImage(*image, x, y, 1);
+    gfx::SetAlpha(1.0f);
+  } else if (!Activ && ImageFrames > 2) {
+    gfx::DrawImage(*image, x, y, 2);
+  }
+}
+
+void TButton::SetCollideRect(int cx, int cy, int cw, int ch) {
+  coll_x = cx, coll_y = cy, coll_w = cw, coll_h = ch;
+}
+
+void TButton::SetActiv(uint8_t flag) {
+  Activ = flag;
+  Alpha = 0.0f;
+}
+
+// ---- TCheckBox ----
+
+std::shared_ptr<TCheckBox> TCheckBox::Create(gfx::ImageRef image, int x, int y) {
+  auto c = std::make_shared<TCheckBox>();
+  c->image = std::move(image);
+  c->x = x;
+  c->y = y;
+  if (c->image) c->w = c->image->Width(), c->h = c->image->Height();
+  return c;
+}
+
+void TCheckBox::Update() {
+  Activ = 0;
+  if (MouseInRect(x, y, w, h) && LeftClicked()) {
+    state = state ? 0 : 1;
+    Activ = 1;
+  }
+}
+
+void TCheckBox::Draw() {
+  if (image) gfx::DrawImage(*image, x, y, state);
+}
+
+// ---- TTextField ----
+
+std::shared_ptr<TTextField> TTextField::Create(FontRef font, int x, int y,
+                                               const std::string& text) {
+  auto t = std::make_shared<TTextField>();
+  t->font = std::move(font);
+  t->x = x;
+  t->y = y;
+  t->SetText(text);
+  return t;
+}
+
+void TTextField::SetText(const std::string& t) {
+  text = t;
+  carret = static_cast<int>(text::Decode(text).size());
+}
+
+void TTextField::Update() {
+  if (++carretTime >= 60) carretTime = 0;
+  std::u32string chars = text::Decode(text);
+  const int length = static_cast<uint8_t>(chars.size());
+  carret = std::clamp(carret, 0, static_cast<int>(chars.size()));
+  if (input::KeyHit(input::KEY_BACKSPACE)) {
+    if (!chars.empty() && carret > 0) {
+      chars.erase(static_cast<size_t>(carret - 1), 1);
+      carret--;
+      carretTime = 0;
+    }
+    input::FlushKeys();
+  } else if (input::KeyHit(input::KEY_DELETE)) {
+    if (carret < static_cast<int>(chars.size())) {
+      chars.erase(static_cast<size_t>(carret), 1);
+      carretTime = 0;
+    }
+    input::FlushKeys();
+  } else if (input::KeyHit(input::KEY_LEFT)) {
+    carret = std::max(0, carret - 1);
+    carretTime = 0;
+    input::FlushKeys();
+  } else if (input::KeyHit(input::KEY_RIGHT)) {
+    carret = std::min(static_cast<int>(chars.size()), carret + 1);
+    carretTime = 0;
+    input::FlushKeys();
+  } else if (length < MAX_CHAR) {
+    if (int c = input::GetChar()) {
+      chars.insert(chars.begin() + carret, static_cast<char32_t>(c));
+      carret++;
+    }
+  }
+  text = text::Encode(chars);
+}
+
+void TTextField::Draw() {
+  if (!font) return;
+  font->Draw(text, x, y, 0);
+  if (carretTime <= 30) {
+    std::u32string chars = text::Decode(text);
+    std::string left = text::Encode(std::u32string_view(chars).substr(0, carret));
+    font->Draw("|", x + font->TextWidth(left, -1) - 2, y, 0);
+  }
+}
+
+// ---- TTextBox ----
+
+std::shared_ptr<TTextBox> TTextBox::Create(FontRef font, int x, int y, int item_w, int item_h,
+                                           uint8_t max_item) {
+  auto b = std::make_shared<TTextBox>();
+  b->font = std::move(font);
+  b->x = x;
+  b->y = y;
+  b->item_w = item_w;
+  b->item_h = item_h;
+  b->max_item = max_item;
+  return b;
+}
+
+std::string TTextBox::GetItemNum(int i) const {
+  return i >= 0 && i < static_cast<int>(itemList.size()) ? itemList[i] : std::string();
+}
+
+void TTextBox::AddItem(const std::string& s) {
+  if (itemList.size() < max_item) itemList.push_back(s);
+  SetItem(s);
+}
+
+void TTextBox::SetItem(const std::string& s) {
+  if (std::find(itemList.begin(), itemList.end(), s) != itemList.end()) ActivItem = s;
+}
+
+void TTextBox::DeleteItem(const std::string& s) {
+  auto it = std::find(itemList.begin(), itemList.end(), s);
+  if (it != itemList.end()) itemList.erase(it);
+  ActivItem = itemList.empty() ? std::string() : itemList.front();
+}
+
+void TTextBox::Update() {
+  if (itemList.empty() || !LeftClicked()) return;
+  for (size_t i = 0; i < itemList.size(); ++i)
+    if (MouseInRect(x, y + static_cast<int>(i) * item_h, item_w, item_h)) ActivItem = itemList[i];
+}
+
+void TTextBox::Draw() {
+  for (size_t i = 0; i < itemList.size(); ++i) {
+    int rowY = y + static_cast<int>(i) * item_h;
+    if (itemList[i] == ActivItem) {
+      gfx::SetColor(144, 103, 62);
+      gfx::DrawRect(x, rowY, item_w, item_h);
+      gfx::SetColor(255, 255, 255);
+    }
+    if (font) font->Draw(itemList[i], x + item_w / 2, rowY + (item_h - font->FontSize) / 2, 1);
+  }
+}
+
+// ---- TProgressBar ----
+
+std::shared_ptr<TProgressBar> TProgressBar::Create(gfx::ImageRef fon, gfx::ImageRef bar, int x,
+                                                   int y, int vertical, int prcAmount) {
+  auto p = std::make_shared<TProgressBar>();
+  p->fon_img = std::move(fon);
+  p->bar_img = std::move(bar);
+  p->x = x;
+  p->y = y;
+  p->vertical = vertical;
+  p->prcAmount = prcAmount;
+  if (p->fon_img) p->fon_img->MidHandle();
+  if (p->bar_img) {
+    p->bar_img->MidHandle();
+    int extent = vertical ? p->bar_img->Height() : p->bar_img->Width();
+    p->coeff = static_cast<float>(extent) / static_cast<float>(prcAmount);
+  }
+  return p;
+}
+
+void TProgressBar::Set(int n) {
+  procent = std::clamp(n, 0, prcAmount);
+}
+
+void TProgressBar::Draw() {
+  if (fon_img) gfx::DrawImage(*fon_img, x, y, 0);
+  if (!bar_img) return;
+  const int bw = bar_img->Width(), bh = bar_img->Height();
+  const int left = x - bw / 2, top = y - bh / 2;
+  const int fill = static_cast<int>(procent * coeff);
+  if (vertical)
+    gfx::SetViewport(left, top + bh - fill, bw, fill);
+  else
+    gfx::SetViewport(left, top, fill, bh);
+  if (fill > 0) gfx::DrawImage(*bar_img, x, y, 0);
+  gfx::SetViewport(0, 0, 800, 600);
+}
+
+// ---- TSlider ----
+
+std::shared_ptr<TSlider> TSlider::Create(gfx::ImageRef fon, gfx::ImageRef scroll, int x, int y,
+                                         int l_step, int r_step, float value) {
+  auto s = std::make_shared<TSlider>();
+  s->fon_img = std::move(fon);
+  s->scroll_img = std::move(scroll);
+  s->x = x;
+  s->y = y;
+  s->l_step = l_step;
+  s->r_step = r_step;
+  s->value = value;
+  if (s->fon_img) {
+    s->size = s->fon_img->Width() - l_step - r_step;
+    s->fon_img->MidHandle();
+  }
+  s->variable = s->size > 0 ? 1.0f / static_cast<float>(s->size) : 0.0f;
+  if (s->scroll_img) s->scroll_img->MidHandle();
+  return s;
+}
+
+void TSlider::SetValue(float v) {
+  value = std::clamp(v, 0.0f, 1.0f);
+}
+
+void TSlider::Update() {
+  if (!fon_img) return;
+  const int tw = fon_img->Width(), th = fon_img->Height();
+  if (LeftClicked() && RectsOverlapCentered(x, y, tw, th, input::MouseX(), input::MouseY(), 1, 1))
+    Activ = 1;
+  if (Activ && !input::MouseDown(1)) Activ = 0;
+  if (Activ) SetValue((input::MouseX() - (x - tw / 2 + l_step)) * variable);
+}
+
+void TSlider::Draw() {
+  if (!fon_img) return;
+  gfx::DrawImage(*fon_img, x, y, 0);
+  if (scroll_img)
+    gfx::DrawImage(*scroll_img, x + l_step + size * value - fon_img->Width() / 2, y, 0);
+}

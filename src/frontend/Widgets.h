@@ -1,0 +1,135 @@
+// The widget kit: image buttons, check box, text field, name list, progress bar, slider.
+// Owners call Update and Draw once per frame and then ask what happened.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Graphics.h"
+
+class TBitmapFont;
+using FontRef = std::shared_ptr<TBitmapFont>;
+
+// Whether the mouse, as a 1 x 1 box, touches the rectangle (edges inclusive).
+bool MouseInRect(int x, int y, int w, int h);
+// A click of the left button latched this frame.
+bool LeftClicked();
+
+class TButton {
+ public:
+  gfx::ImageRef image;
+  int x = 0, y = 0;
+  float Alpha = 0.0f;
+  uint8_t State = 0;  // 0 idle, 1 mouse over, 2 clicked in this frame
+  uint8_t Activ = 1;
+  int ImageFrames = 0;
+  int coll_x = 0, coll_y = 0, coll_w = 0, coll_h = 0;
+
+  static std::shared_ptr<TButton> Create(gfx::ImageRef image, int x, int y);
+  virtual ~TButton() = default;
+  virtual void Update();
+  virtual void Draw();
+  virtual bool Pressed() const { return State == 2; }
+  virtual void SetCollideRect(int cx, int cy, int cw, int ch);
+  virtual void SetActiv(uint8_t flag);
+  virtual uint8_t GetActiv() const { return Activ; }
+  virtual void SetPosition(int nx, int ny) { x = nx, y = ny; }
+  virtual void Reset() { Alpha = 0.0f, State = 0; }
+};
+using ButtonRef = std::shared_ptr<TButton>;
+
+class TCheckBox {
+ public:
+  gfx::ImageRef image;
+  int x = 0, y = 0, w = 0, h = 0;
+  uint8_t state = 0;
+  uint8_t Activ = 0;  // 1 only in the frame a click toggled the box
+
+  static std::shared_ptr<TCheckBox> Create(gfx::ImageRef image, int x, int y);
+  virtual ~TCheckBox() = default;
+  virtual void Update();
+  virtual void Draw();
+  virtual bool IsChecked() const { return state != 0; }
+  virtual void SetChecked(bool flag) { state = flag ? 1 : 0; }
+  virtual void SetPosition(int nx, int ny) { x = nx, y = ny; }
+};
+
+constexpr uint8_t MAX_CHAR = 9;
+
+class TTextField {
+ public:
+  int x = 0, y = 0;
+  std::string text;  // UTF-8
+  FontRef font;
+  int carret = 0;  // characters left of the caret
+  int carretTime = 0;
+
+  static std::shared_ptr<TTextField> Create(FontRef font, int x, int y, const std::string& text);
+  virtual ~TTextField() = default;
+  virtual void Update();
+  virtual void Draw();
+  virtual std::string GetText() const { return text; }
+  virtual void SetText(const std::string& t);
+  virtual void SetPosition(int nx, int ny) { x = nx, y = ny; }
+};
+
+class TTextBox {
+ public:
+  uint8_t max_item = 0;
+  int x = 0, y = 0;
+  FontRef font;
+  std::vector<std::string> itemList;
+  int item_w = 0, item_h = 0;
+  std::string ActivItem;
+
+  static std::shared_ptr<TTextBox> Create(FontRef font, int x, int y, int item_w, int item_h,
+                                          uint8_t max_item);
+  virtual ~TTextBox() = default;
+  virtual void Update();
+  virtual void Draw();
+  virtual std::string GetItem() const { return ActivItem; }
+  virtual std::string GetItemNum(int i) const;
+  virtual void AddItem(const std::string& s);
+  virtual void SetItem(const std::string& s);
+  virtual uint8_t GetItemCount() const { return static_cast<uint8_t>(itemList.size()); }
+  virtual void DeleteItem(const std::string& s);
+  virtual void SetPosition(int nx, int ny) { x = nx, y = ny; }
+};
+
+class TProgressBar {
+ public:
+  gfx::ImageRef fon_img, bar_img;
+  int x = 0, y = 0;
+  float coeff = 0.0f;
+  int procent = 0;
+  int vertical = 0;
+  int prcAmount = 100;
+
+  static std::shared_ptr<TProgressBar> Create(gfx::ImageRef fon, gfx::ImageRef bar, int x, int y,
+                                              int vertical, int prcAmount);
+  virtual ~TProgressBar() = default;
+  virtual void Draw();
+  virtual void Set(int n);
+  virtual void SetPosition(int nx, int ny) { x = nx, y = ny; }
+};
+
+class TSlider {
+ public:
+  gfx::ImageRef fon_img, scroll_img;
+  int x = 0, y = 0;
+  float value = 0.0f;
+  float variable = 0.0f;
+  int size = 0;
+  int l_step = 0, r_step = 0;
+  uint8_t Activ = 0;
+
+  static std::shared_ptr<TSlider> Create(gfx::ImageRef fon, gfx::ImageRef scroll, int x, int y,
+                                         int l_step, int r_step, float value);
+  virtual ~TSlider() = default;
+  virtual void Update();
+  virtual void Draw();
+  virtual void SetValue(float v);
+  virtual float GetValue() const { return value; }
+  virtual void SetPosition(int nx, int ny) { x = nx, y = ny; }
+};
