@@ -1,13 +1,7 @@
 // Screens that are not built yet run the empty loop, so every state can be entered and left.
 #include "app/ScreenLoops.h"
 
-void MenuLoop() {
-  EmptyScreenLoop(false);
-}
 void MapLoop() {
-  EmptyScreenLoop(true);
-}
-void Match3Loop() {
   EmptyScreenLoop(true);
 }
 void CollapseLoop() {
@@ -23,5 +17,8 @@ void StartComixLoop() {
   EmptyScreenLoop(true);
 }
 void FinalComixLoop() {
+  EmptyScreenLoop(true);
+}
+void Match3Loop() {
   EmptyScreenLoop(true);
 }

@@ -5,6 +5,7 @@
 #include "app/Display.h"
 #include "app/GameState.h"
 #include "audio/Audio.h"
+#include "frontend/Tables.h"
 #include "platform/Display.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -46,6 +47,11 @@ void ResetFrameLoop() {
 
 void UpdateFrame() {
   if (Paused) return;
+  if (QuitTable) {
+    QuitTable->Update();
+    if (QuitTable->Complete) QuitTable.reset();
+  }
+  // A close request while the table is shown is ignored.
   if (input::CloseRequested() && !QuitTable) ShowQuitTable();
   if (input::KeyDown(input::KEY_ALT) && input::KeyHit(input::KEY_ENTER)) {
     ToggleFullScreen();
@@ -58,7 +64,10 @@ void UpdateFrame() {
 }
 
 void DrawFrame() {
-  if (!Paused) DrawFade();
+  if (!Paused) {
+    if (QuitTable) QuitTable->Draw();
+    DrawFade();
+  }
   CheckPause();
 }
 
@@ -138,11 +147,6 @@ void ToggleFullScreen() {
   FullScreen = FullScreen ? 0 : 1;
   InitGraphics(800, 600, FullScreen);
   input::FlushKeys();
-}
-
-void ShowQuitTable() {
-  // Until the quit confirmation exists there is nothing to confirm: close at once.
-  sys::End(0);
 }
 
 void UpdateMouse() {

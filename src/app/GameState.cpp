@@ -3,7 +3,16 @@
 #include "app/Display.h"
 #include "app/FrameLoop.h"
 #include "app/ScreenLoops.h"
+#include "adventure/Level.h"
 #include "audio/Audio.h"
+#include "boards/frame/PauseTable.h"
+#include "data/GameText.h"
+#include "data/PakFile.h"
+#include "data/Profile.h"
+#include "data/Resources.h"
+#include "frontend/OptionsTables.h"
+#include "frontend/Title.h"
+#include "platform/Stream.h"
 #include "platform/Display.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -71,14 +80,27 @@ void DispatchOnce() {
 }
 
 void StartUp() {
+  IntroScreen = std::make_shared<TIntro>();
   SettingsFolder = sys::SettingsFolder("Palmora");
   ProfileFile = SettingsFolder + "Profile.ini";
   SettingFile = SettingsFolder + "Setting.ini";
   ResetFrameLoop();
   CheckSingleInstance("Palmora");
+  DataPak = OpenPak("Data.pak");
+  LanguageFolder = io::LoadText("pak::Data/Languages/Local.txt");
+  TAdventure::LoadData("pak::Data/Levels/Adventure.xml");
+  GameText.Load(LanguageFolder + "Text.xml");
+  Audio::Init("DirectSound");
+  LoadSettings();
   rnd::Seed(static_cast<uint32_t>(sys::Millisecs()));
-  display::SetTitle("Palmora");
+  display::SetTitle(GameText.Find("GAME_TITLE"));
   InitGraphics(800, 600, FullScreen);
+  ShowLogos("Logo/logo.xml");
+  LoadLoadingScreen();
+  LoadResources();
+  CreatePauseButton();
+  LoadProfile();
+  Records.Load();
   SetState(STATE_MENU);
   gfx::SetBlend(gfx::ALPHABLEND);
   input::FlushMouse();

@@ -36,11 +36,11 @@ struct TextStyle {
   int outlineWidth = 2;
   uint32_t shadow = 0x80000000;  // 0 = none
   int shadowDx = 2, shadowDy = 2;
-  uint32_t fillBottom =
-      0;  // 0 = flat fill; else a vertical gradient from fill (cap line) to this (baseline)
+  // 0 = flat fill; otherwise a vertical gradient from fill (cap line) to this (baseline).
+  uint32_t fillBottom = 0;
 };
-void DrawText(Picture& p, const std::string& utf8, int cx, int cy,
-              const TextStyle& style);  // centred
+// Centred on (cx, cy): each line horizontally, the block of cap heights vertically; "\n" breaks.
+void DrawText(Picture& p, const std::string& utf8, int cx, int cy, const TextStyle& style);
 int TextWidth(const std::string& utf8, const TextStyle& style);
 
 // The eight game fonts ("font_25", ..., "TutorialFont"): face file, pixel size and the baked look,
@@ -94,12 +94,13 @@ class Stage {
 using Builder = std::function<void(Stage&)>;
 bool RegisterBuilder(const std::string& name, Builder b);
 std::vector<std::string> BuilderNames();  // sorted
+void RunBuilder(const std::string& name, Stage& stage);
+#define MKPAK_BUILDER(name, fn) \
+  static const bool mkpak_reg_##fn = ::mkpak::RegisterBuilder(name, fn)
+
 // Writes <game dir>/Logo/logo.xml and its picture (outside the archive).
 void WriteLogo(const std::string& contentDir, const std::string& gameDir);
 inline constexpr int kLogoWidth = 560, kLogoHeight = 380;
 Picture RenderLogo(const std::string& contentDir);  // the studio logo with its lettering
-void RunBuilder(const std::string& name, Stage& stage);
-#define MKPAK_BUILDER(name, fn) \
-  static const bool mkpak_reg_##fn = ::mkpak::RegisterBuilder(name, fn)
 
 }  // namespace mkpak

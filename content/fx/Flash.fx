@@ -1,0 +1,40 @@
+# A lightning strike: 100 blue-white sparks along the beam's column (placed 10 pixels left
+# of the column and 256 pixels above the struck cell).
+# Behaviours: POSITION SPEED GRAVITY ANGLE SCALE COLOR ADDPAR ALPHA.
+emmFlag = POSITION SPEED ANGLE SCALE COLOR ALPHA
+# Automatic bursts (ADDPAR): frames to the first one, the pause range, particles per burst.
+emmTimer = 0
+emmTimerMin = 0
+emmTimerMax = 0
+emmMaxParticle = 100
+# Where the spawn zone starts (callers that move the emitter replace it); blend: mask solid alpha light shade.
+emmPos = 0 0
+emmBlend = light
+# Life in frames (60 per second) and the image frames particles pick from.
+parLifeMin = 15
+parLifeMax = 35
+parFrameStart = 0
+parFrameEnd = 0
+# Spawn zone size; speed in pixels per frame; gravity added to the velocity every frame.
+parZone = 20 512
+parSpeedMin = 0.3
+parSpeedMax = 2
+parGravityX = 0
+parGravityY = 0
+# Direction in degrees (0 right, 90 down, 270 up), widened by the spread.
+parDirection = 0
+parSpread = 360
+# Spin in degrees per frame; scale at birth and its change per frame.
+parRotationMin = -8
+parRotationMax = 8
+parScaleMin = 0.4
+parScaleMax = 0.9
+parScaleDelta = -0.01
+# Opacity at birth, at the trigger point (a fraction of the life) and at death.
+parAlphaStart = 1
+parAlphaMiddle = 1
+parAlphaEnd = 0
+parAlphaTriggerPos = 0
+# Tint at birth and at death.
+parColorStart = 220 240 255
+parColorEnd = 120 160 255

@@ -1,0 +1,40 @@
+# Slowly turning rays of light behind a charged hammer bar or a new special gem; the
+# game sets each particle's spin itself.
+# Behaviours: POSITION SPEED GRAVITY ANGLE SCALE COLOR ADDPAR ALPHA.
+emmFlag = ANGLE SCALE ALPHA
+# Automatic bursts (ADDPAR): frames to the first one, the pause range, particles per burst.
+emmTimer = 0
+emmTimerMin = 0
+emmTimerMax = 0
+emmMaxParticle = 3
+# Where the spawn zone starts (callers that move the emitter replace it); blend: mask solid alpha light shade.
+emmPos = 0 0
+emmBlend = light
+# Life in frames (60 per second) and the image frames particles pick from.
+parLifeMin = 60
+parLifeMax = 60
+parFrameStart = 0
+parFrameEnd = 0
+# Spawn zone size; speed in pixels per frame; gravity added to the velocity every frame.
+parZone = 0 0
+parSpeedMin = 0
+parSpeedMax = 0
+parGravityX = 0
+parGravityY = 0
+# Direction in degrees (0 right, 90 down, 270 up), widened by the spread.
+parDirection = 0
+parSpread = 0
+# Spin in degrees per frame; scale at birth and its change per frame.
+parRotationMin = 0
+parRotationMax = 0
+parScaleMin = 0.8
+parScaleMax = 1.2
+parScaleDelta = 0.01
+# Opacity at birth, at the trigger point (a fraction of the life) and at death.
+parAlphaStart = 0
+parAlphaMiddle = 0.9
+parAlphaEnd = 0
+parAlphaTriggerPos = 0.3
+# Tint at birth and at death.
+parColorStart = 255 255 255
+parColorEnd = 255 255 255

@@ -1,0 +1,40 @@
+# Bubbles rising inside the time bar (placed at the bar's bottom-left, 10 pixels up; the
+# bar clips them to its filled part).
+# Behaviours: POSITION SPEED GRAVITY ANGLE SCALE COLOR ADDPAR ALPHA.
+emmFlag = POSITION SPEED SCALE ALPHA ADDPAR
+# Automatic bursts (ADDPAR): frames to the first one, the pause range, particles per burst.
+emmTimer = 0
+emmTimerMin = 2
+emmTimerMax = 5
+emmMaxParticle = 1
+# Where the spawn zone starts (callers that move the emitter replace it); blend: mask solid alpha light shade.
+emmPos = 0 0
+emmBlend = light
+# Life in frames (60 per second) and the image frames particles pick from.
+parLifeMin = 30
+parLifeMax = 50
+parFrameStart = 0
+parFrameEnd = 0
+# Spawn zone size; speed in pixels per frame; gravity added to the velocity every frame.
+parZone = 300 6
+parSpeedMin = 0.2
+parSpeedMax = 0.5
+parGravityX = 0
+parGravityY = 0
+# Direction in degrees (0 right, 90 down, 270 up), widened by the spread.
+parDirection = 265
+parSpread = 10
+# Spin in degrees per frame; scale at birth and its change per frame.
+parRotationMin = 0
+parRotationMax = 0
+parScaleMin = 0.4
+parScaleMax = 0.9
+parScaleDelta = 0
+# Opacity at birth, at the trigger point (a fraction of the life) and at death.
+parAlphaStart = 0
+parAlphaMiddle = 0.8
+parAlphaEnd = 0
+parAlphaTriggerPos = 0.3
+# Tint at birth and at death.
+parColorStart = 255 255 255
+parColorEnd = 255 255 255

@@ -1,0 +1,212 @@
+#include "adventure/Level.h"
+
+#include <algorithm>
+
+#include "adventure/ScoreCoin.h"
+#include "app/FrameLoop.h"
+#include "app/GameState.h"
+#include "boards/frame/PauseTable.h"
+#include "data/BitmapFont.h"
+#include "data/GameText.h"
+#include "data/PakFile.h"
+#include "data/Profile.h"
+#include "data/Resources.h"
+#include "data/Xml.h"
+#include "frontend/MenuTables.h"
+#include "frontend/OptionsTables.h"
+#include "platform/Display.h"
+#include "platform/Graphics.h"
+#include "platform/System.h"
+
+namespace {
+
+constexpr int NO_BOARD = -1;
+
+// The board state that plays a game, or NO_BOARD for a name that is no game.
+int BoardState(const std::string& game) {
+  if (game == "match3") return STATE_MATCH3;
+  if (game == "collapse") return STATE_COLLAPSE;
+  if (game == "puzzle") return STATE_PUZZLE;
+  return NO_BOARD;
+}
+
+// Starts CurrentLevel on the board of its game.
+void StartBoard(const std::string& game) {
+  const int state = BoardState(game);
+  if (state == NO_BOARD) return;  // a level of no known game is never started
+  if (GameState == state) {
+    // The same board keeps running and reloads CurrentLevel in its loop: the call point of
+    // Match3LoadLevel and its collapse and puzzle twins once those screens exist.
+    return;
+  }
+  SetState(static_cast<uint8_t>(state));
+}
+
+LevelRef MakeLevel(const xmlNode* node, const std::string& path) {
+  auto level = std::make_shared<TLevel>();
+  level->Name = xml::Attr(node, "name");
+  level->Game = text::Lower(xml::Attr(node, "game"));
+  level->File = path + xml::Attr(node, "file");
+  level->MiniGame = xml::Attr(node, "mg");
+  return level;
+}
+
+StageRef MakeStage(const xmlNode* node, const std::string& path) {
+  auto stage = std::make_shared<TStage>();
+  for (const xmlNode* child : xml::Elements(node))
+    if (text::Lower(xml::Name(child)) == "level") stage->AddLevel(MakeLevel(child, path));
+  return stage;
+}
+
+void NextAdventureLevel() {
+  int& stage = TAdventure::Stage;
+  int& level = TAdventure::Level;
+  const int count = TAdventure::GetMaxLevel(stage);
+  const LevelRef finished = TAdventure::GetLevel(stage, level);
+  const LevelRef next = TAdventure::GetLevel(stage, level + 1);
+  if (++level > count) {
+    level = 1;
+    ++stage;
+    StageCompleted = 1;
+  }
+  if (finished && !finished->MiniGame.empty()) {
+    // The minigame takes over here: Minigame.Set(finished, next) hands it the two levels
+    // once the minigame exists; it then starts next, or returns to the map when next is null.
+    SetState(STATE_MINIGAME);
+  } else if (!next) {
+    SetState(STATE_MAP);
+  } else {
+    CurrentLevel = next;
+    StartBoard(next->Game);
+  }
+}
+
+void NextFreePlayLevel() {
+  if (TFreePlay::OpenNextLevel() == 1) {
+    CurrentLevel = TFreePlay::GetLevel();
+    StartBoard(CurrentLevel->Game);
+    return;
+  }
+  // The last level was played: the menu opens on the level selection.
+  SetState(STATE_MENU);
+  ShowSelectLevel();
+}
+
+struct FreeGame {
+  const char* game;
+  const char* folder;
+  int& active;
+  int& highest;
+};
+
+// The sequence of a free-play game, or null for an unknown game number.
+const FreeGame* FreeGameOf(uint8_t game) {
+  static const FreeGame games[] = {
+      {"match3", "Data/Levels/Match3/", TFreePlay::ActiveLevel1, TFreePlay::MaxLevel1},
+      {"collapse", "Data/Levels/Collapse/", TFreePlay::ActiveLevel2, TFreePlay::MaxLevel2},
+      {"puzzle", "Data/Levels/Puzzle/", TFreePlay::ActiveLevel3, TFreePlay::MaxLevel3}};
+  return game < std::size(games) ? &games[game] : nullptr;
+}
+
+}  // namespace
+
+// ---- TStage ----
+
+void TStage::AddLevel(LevelRef level) {
+  if (level) Levels.push_back(std::move(level));
+}
+
+LevelRef TStage::GetLevel(int i) const {
+  return i >= 1 && i <= Count() ? Levels[i - 1] : nullptr;
+}
+
+// ---- TAdventure ----
+
+int TAdventure::LoadData(const std::string& url) {
+  Stages.clear();
+  const xml::Doc doc = LoadXml(url);
+  const xmlNode* root = doc ? xml::Root(doc) : nullptr;
+  if (!root) {
+    sys::Message(url + " - Not Load");
+    return 0;
+  }
+  const std::string path = xml::Attr(root, "path");
+  if (text::Lower(xml::Name(root)) != "levels") return 1;
+  for (const xmlNode* child : xml::Elements(root))
+    if (text::Lower(xml::Name(child)) == "stage") Stages.push_back(MakeStage(child, path));
+  return 1;
+}
+
+LevelRef TAdventure::GetLevel(int stage, int level) {
+  return stage >= 1 && stage <= GetMaxStage() ? Stages[stage - 1]->GetLevel(level) : nullptr;
+}
+
+int TAdventure::GetMaxStage() {
+  return static_cast<int>(Stages.size());
+}
+
+int TAdventure::GetMaxLevel(int stage) {
+  return stage >= 1 && stage <= GetMaxStage() ? Stages[stage - 1]->Count() : 0;
+}
+
+int TAdventure::IsComplete() {
+  return Stage > GetMaxStage() ? 1 : 0;
+}
+
+// ---- TFreePlay ----
+
+LevelRef TFreePlay::GetLevel() {
+  auto level = std::make_shared<TLevel>();
+  if (const FreeGame* g = FreeGameOf(ActiveGame)) {
+    level->Name = std::to_string(g->active);
+    level->Game = g->game;
+    level->File = g->folder + level->Name + ".lvl";
+  }
+  return level;
+}
+
+int TFreePlay::OpenNextLevel() {
+  const FreeGame* g = FreeGameOf(ActiveGame);
+  if (!g || g->active >= MaxLevel) return 0;
+  ++g->active;
+  g->highest = std::max(g->highest, g->active);
+  return 1;
+}
+
+// ---- global functions ----
+
+void StartNextLevel() {
+  StartFade(0);
+  if (PlayMode == PLAY_ADVENTURE)
+    NextAdventureLevel();
+  else if (PlayMode == PLAY_FREEPLAY)
+    NextFreePlayLevel();
+}
+
+void FinishAdventure() {
+  Records.Add(PlayerName, Score::value);  // saves the records when the score entered them
+  // The island is cleared and the story plays again; the shop tutorial (scene 0) stays seen.
+  std::fill(BuildingBuilt.begin(), BuildingBuilt.end(), 0);
+  std::fill(ScenePending.begin() + 1, ScenePending.end(), 1);
+  Comix = 1;
+  Coin::Set(100);
+  Score::Set(0);
+  TAdventure::Stage = 1;
+  TAdventure::Level = 1;
+  ++GameFinished;
+  SaveProfile();
+}
+
+void ShowLoading() {
+  gfx::Cls();
+  if (ProfileFont) ProfileFont->Draw(GameText.Find("LOADING"), 750, 550, 2);
+  display::Flip();
+}
+
+void DrawLevelPanel() {
+  DrawPauseButton();
+  if (ImgLevelText) gfx::DrawImage(*ImgLevelText, 110, 93);
+  if (Font27 && CurrentLevel) Font27->Draw(CurrentLevel->Name, 105, 108, 1);
+  if (ImgScoreText) gfx::DrawImage(*ImgScoreText, 110, 170);
+  Score::Draw();
+}

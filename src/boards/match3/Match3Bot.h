@@ -1,0 +1,27 @@
+// A headless player for match3 levels: it plays the loaded level through the real
+// rules, frame by frame at the screen's rhythm, and reports whether it won in time.
+#pragma once
+
+struct Match3BotOptions {
+  float timeBarWidth = 300;     // pixels of the full time bar; timed mode drains 0.012 per frame
+  bool relaxed = false;         // relaxed mode: the bar never drains
+  int thinkFrames = 45;         // frames the bot looks at a still board before it swaps
+  int aimFrames = 20;           // frames between taking the hammer and striking
+  int noMovesTextFrames = 145;  // how long the "no more moves" text stays before it leaves
+  int maxFrames = 200000;       // safety stop for relaxed runs
+};
+
+struct Match3BotResult {
+  bool won = false;
+  int frames = 0;      // frames played until the level ended (or the bar emptied)
+  int moves = 0;       // swaps made
+  int strikes = 0;     // hammer strikes
+  int reshuffles = 0;  // times the board ran out of moves
+  int score = 0;       // points scored on the board
+  int goalLeft = 0;    // hits still needed when the run ended
+};
+
+// Plays the level already read into the board (Match3ReadLevel): sets the board up
+// and runs until the level is complete (101 frames after the last target) or the time
+// bar is empty. Uses and then restores Match3Hooks.
+Match3BotResult Match3PlayLevel(const Match3BotOptions& options = {});

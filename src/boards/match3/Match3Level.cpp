@@ -1,0 +1,290 @@
+#include "boards/match3/Match3Level.h"
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "boards/match3/Match3Board.h"
+
+namespace {
+
+constexpr int N = MATCH3_SIZE;
+constexpr int SCREEN_W = 800;
+constexpr int SCREEN_H = 600;
+// Centre of the free area between the level panel, the hammer bar and the time bar.
+constexpr int DEFAULT_CENTRE_X = 460;
+constexpr int DEFAULT_CENTRE_Y = 278;
+
+struct LevelData {
+  int boardX = 0, boardY = 0;
+  int tile[N][N] = {}, spawn[N][N] = {}, kind[N][N] = {}, value[N][N] = {};
+  std::vector<int> colours;
+};
+
+std::string Cell(int x, int y) {
+  return "cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+std::string CheckValue(int kind, int value) {
+  auto range = [&](int lo, int hi, const char* what) -> std::string {
+    if (value >= lo && value <= hi) return "";
+    return std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(lo) +
+           ".." + std::to_string(hi);
+  };
+  if (kind == CELL_GEM) return range(1, 8, "gem colour");
+  if (kind == CELL_BOX) return range(1, 3, "box strength");
+  if (kind >= CELL_BOMB) return range(0, 31, "special frame");
+  return "";  // empty cells and ice (its colour is drawn at set-up) ignore the value
+}
+
+std::string CheckCell(const LevelData& d, int x, int y) {
+  int tile = d.tile[x][y], spawn = d.spawn[x][y], kind = d.kind[x][y];
+  if (tile < -2 || tile > 3) return "floor " + std::to_string(tile) + " is outside -2..3";
+  if (spawn < 0 || spawn > 1) return "spawn " + std::to_string(spawn) + " is outside 0..1";
+  if (kind < CELL_EMPTY || kind > CELL_LIGHTNING)
+    return "kind " + std::to_string(kind) + " is outside 0..6";
+  if (tile <= 0 && (spawn > 0 || kind != CELL_EMPTY))
+    return "holds an element or a spawn but is not playable";
+  std::string bad = CheckValue(kind, d.value[x][y]);
+  if (!bad.empty()) return bad;
+  if (tile == 0) return "";
+  // Wide enough that no position read from a file can overflow.
+  int64_t left = int64_t{d.boardX} + MATCH3_CELL * x, top = int64_t{d.boardY} + MATCH3_CELL * y;
+  if (left < 0 || top < 0 || left + MATCH3_CELL > SCREEN_W || top + MATCH3_CELL > SCREEN_H)
+    return "lies outside the screen";
+  return "";
+}
+
+std::string Validate(const LevelData& d) {
+  for (int x = 0; x < N; x++)
+    for (int y = 0; y < N; y++) {
+      std::string bad = CheckCell(d, x, y);
+      if (!bad.empty()) return Cell(x, y) + ": " + bad;
+    }
+  if (d.colours.empty()) return "the colour list is empty";
+  std::set<int> distinct;
+  for (int c : d.colours) {
+    if (c < 1 || c > 8) return "colour " + std::to_string(c) + " is outside 1..8";
+    distinct.insert(c);
+  }
+  if (distinct.size() < 2) return "the colour list needs at least two different colours";
+  return "";
+}
+
+std::string Parse(io::Stream& in, LevelData& d) {
+  int64_t size = in.Size() - in.Pos();
+  if (size < MATCH3_LEVEL_HEADER + 4)
+    return "the file is shorter than its layout (" + std::to_string(size) + " of " +
+           std::to_string(MATCH3_LEVEL_HEADER + 4) + " bytes)";
+  d.boardX = in.ReadInt();
+  d.boardY = in.ReadInt();
+  for (int x = 0; x < N; x++)
+    for (int y = 0; y < N; y++) {
+      d.tile[x][y] = in.ReadInt();
+      d.spawn[x][y] = in.ReadInt();
+      d.kind[x][y] = in.ReadInt();
+      d.value[x][y] = in.ReadInt();
+    }
+  int count = in.ReadInt();
+  if (count < 1) return "the colour list is empty";
+  if (count > (size - MATCH3_LEVEL_HEADER - 4) / 4)
+    return "the file is shorter than its colour list of " + std::to_string(count);
+  for (int i = 0; i < count; i++) d.colours.push_back(in.ReadInt() & 0xff);
+  if (in.Failed()) return "the file could not be read";
+  return Validate(d);
+}
+
+int GoalOf(const LevelData& d) {
+  int goal = 0;
+  for (int x = 0; x < N; x++)
+    for (int y = 0; y < N; y++) {
+      goal += d.tile[x][y] == 2 ? 1 : d.tile[x][y] == 3 ? 2 : 0;
+      goal += d.kind[x][y] == CELL_ICE ? 1 : d.kind[x][y] == CELL_BOX ? d.value[x][y] : 0;
+    }
+  return goal;
+}
+
+void Apply(const LevelData& d) {
+  Match3BoardX = d.boardX;
+  Match3BoardY = d.boardY;
+  for (int x = 0; x < N; x++)
+    for (int y = 0; y < N; y++) {
+      Match3Tile[x][y] = d.tile[x][y];
+      Match3Spawn[x][y] = d.spawn[x][y];
+      Match3Kind[x][y] = d.kind[x][y];
+      Match3Value[x][y] = static_cast<float>(d.value[x][y]);
+    }
+  Match3Colours.assign(d.colours.begin(), d.colours.end());
+  Match3Goal = GoalOf(d);
+}
+
+// ---- Compiler -------------------------------------------------------------
+
+[[noreturn]] void Fail(int line, const std::string& why) {
+  throw std::runtime_error("match3 layout, line " + std::to_string(line) + ": " + why);
+}
+
+void PutFloor(LevelData& d, int x, int y, char ch, int line) {
+  switch (ch) {
+    case '-':
+      d.tile[x][y] = 0;
+      break;
+    case '.':
+      d.tile[x][y] = 1;
+      break;
+    case 'x':
+      d.tile[x][y] = 2;
+      break;
+    case 'X':
+      d.tile[x][y] = 3;
+      break;
+    case 's':
+      d.tile[x][y] = -1;
+      break;
+    case 'S':
+      d.tile[x][y] = -2;
+      break;
+    default:
+      Fail(line, std::string("unknown floor '") + ch + "'");
+  }
+}
+
+void PutItem(LevelData& d, int x, int y, char ch, int line) {
+  int& kind = d.kind[x][y];
+  int& value = d.value[x][y];
+  if (ch == '.' || ch == '-') return;
+  if (ch == '*') {
+    d.spawn[x][y] = 1;
+  } else if (ch == 'i') {
+    kind = CELL_ICE;
+    value = 1;
+  } else if (ch >= '1' && ch <= '3') {
+    kind = CELL_BOX;
+    value = ch - '0';
+  } else if (ch >= 'a' && ch <= 'h') {
+    kind = CELL_GEM;
+    value = ch - 'a' + 1;
+  } else if (ch == 'B' || ch == 'D' || ch == 'L') {
+    kind = ch == 'B' ? CELL_BOMB : ch == 'D' ? CELL_DYNAMITE : CELL_LIGHTNING;
+  } else {
+    Fail(line, std::string("unknown item '") + ch + "'");
+  }
+}
+
+// Every playable cell must be reachable by gems falling from a spawn cell,
+// or a target there could never be refilled and hit again.
+std::string CheckRefill(const LevelData& d) {
+  bool reach[N][N] = {};
+  for (int y = 0; y < N; y++)
+    for (int x = 0; x < N; x++) {
+      if (d.tile[x][y] <= 0) continue;
+      bool fed = d.spawn[x][y] > 0;
+      for (int from = x - 1; from <= x + 1 && y > 0; from++)
+        if (from >= 0 && from < N && reach[from][y - 1]) fed = true;
+      reach[x][y] = fed;
+      if (!fed) return Cell(x, y) + " can never be refilled from a spawn cell";
+    }
+  return "";
+}
+
+void PlaceBoard(LevelData& d) {
+  int minX = N, maxX = -1, minY = N, maxY = -1;
+  for (int x = 0; x < N; x++)
+    for (int y = 0; y < N; y++)
+      if (d.tile[x][y] != 0) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+      }
+  if (maxX < 0) return;
+  d.boardX = DEFAULT_CENTRE_X - MATCH3_CELL * (maxX - minX + 1) / 2 - MATCH3_CELL * minX;
+  d.boardY = DEFAULT_CENTRE_Y - MATCH3_CELL * (maxY - minY + 1) / 2 - MATCH3_CELL * minY;
+}
+
+std::vector<int> Numbers(const std::string& text, int line) {
+  std::istringstream in(text);
+  std::vector<int> out;
+  int v;
+  while (in >> v) out.push_back(v);
+  if (!in.eof()) Fail(line, "expected numbers: " + text);
+  return out;
+}
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+
+void Write(std::vector<uint8_t>& out, int32_t v) {
+  for (int i = 0; i < 4; i++)
+    out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+}
+
+}  // namespace
+
+std::string Match3ReadLevel(io::Stream& in) {
+  LevelData d;
+  std::string error = Parse(in, d);
+  if (error.empty()) Apply(d);
+  return error;
+}
+
+std::vector<uint8_t> CompileMatch3Level(const std::string& text) {
+  LevelData d;
+  std::istringstream in(text);
+  std::string raw, grid;
+  int line = 0, row = 0, goal = -1;
+  bool placed = false, hasFloor = false, hasItems = false;
+  while (std::getline(in, raw)) {
+    line++;
+    std::string s = Trim(raw);
+    if (s.empty() || s[0] == '#') continue;
+    if (!grid.empty()) {
+      if (static_cast<int>(s.size()) != N) Fail(line, "a row needs 11 cells: " + s);
+      for (int x = 0; x < N; x++)
+        grid == "floor" ? PutFloor(d, x, row, s[x], line) : PutItem(d, x, row, s[x], line);
+      if (++row == N) grid.clear();
+      continue;
+    }
+    size_t colon = s.find(':');
+    if (colon == std::string::npos) Fail(line, "expected 'name: value': " + s);
+    std::string key = Trim(s.substr(0, colon)), rest = Trim(s.substr(colon + 1));
+    if (key == "floor" || key == "items") {
+      (key == "floor" ? hasFloor : hasItems) = true;
+      grid = key;
+      row = 0;
+    } else if (key == "colours") {
+      d.colours = Numbers(rest, line);
+    } else if (key == "board") {
+      std::vector<int> xy = Numbers(rest, line);
+      if (xy.size() != 2) Fail(line, "board needs x and y");
+      d.boardX = xy[0], d.boardY = xy[1], placed = true;
+    } else if (key == "goal") {
+      std::vector<int> g = Numbers(rest, line);
+      if (g.size() != 1) Fail(line, "goal needs one number");
+      goal = g[0];
+    } else {
+      Fail(line, "unknown header '" + key + "'");
+    }
+  }
+  if (!grid.empty()) Fail(line, "the " + grid + " grid has only " + std::to_string(row) + " rows");
+  if (!hasFloor || !hasItems) Fail(line, "a layout needs a floor and an items grid");
+  if (!placed) PlaceBoard(d);
+  std::string bad = Validate(d);
+  if (bad.empty()) bad = CheckRefill(d);
+  if (!bad.empty()) Fail(line, bad);
+  if (goal >= 0 && goal != GoalOf(d))
+    Fail(line, "goal says " + std::to_string(goal) + " but the layout needs " +
+                   std::to_string(GoalOf(d)));
+
+  std::vector<uint8_t> out;
+  Write(out, d.boardX);
+  Write(out, d.boardY);
+  for (int x = 0; x < N; x++)
+    for (int y = 0; y < N; y++)
+      for (int v : {d.tile[x][y], d.spawn[x][y], d.kind[x][y], d.value[x][y]}) Write(out, v);
+  Write(out, static_cast<int32_t>(d.colours.size()));
+  for (int c : d.colours) Write(out, c);
+  return out;
+}

@@ -1,0 +1,301 @@
+#include "frontend/OptionsTables.h"
+
+#include <utility>
+
+#include "adventure/Level.h"
+#include "app/Display.h"
+#include "app/FrameLoop.h"
+#include "app/GameState.h"
+#include "audio/Audio.h"
+#include "data/BitmapFont.h"
+#include "data/GameText.h"
+#include "data/IniFile.h"
+#include "data/Profile.h"
+#include "data/Resources.h"
+#include "frontend/Dialogs.h"
+#include "frontend/Menu.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/Stream.h"
+
+namespace {
+
+void Click() {
+  Sound::Play(ClickSound);
+}
+
+void DrawAt(const gfx::ImageRef& image, float x, float y) {
+  if (image) gfx::DrawImage(*image, x, y, 0);
+}
+
+// The one OK button of these tables; true when it sent the table away this frame.
+bool UpdateOkButton(TButton& btnOk, TTable_B& table) {
+  btnOk.Update();
+  if (!btnOk.Pressed()) return false;
+  Click();
+  table.Hide();
+  btnOk.Reset();
+  return true;
+}
+
+void DrawOkButton(TButton& btnOk, float x, float y) {
+  btnOk.SetPosition(static_cast<int>(x), static_cast<int>(y));
+  btnOk.Draw();
+}
+
+// Puts the handle of a caption halfway down its left edge.
+void HandleMidLeft(const gfx::ImageRef& image) {
+  if (image) image->SetHandle(0.0f, static_cast<float>(image->Height() / 2));
+}
+
+std::string RecordsFile() {
+  return SettingsFolder + "Records.ini";
+}
+
+bool IsFile(const std::string& path) {
+  return files::FileType(path) == files::FILETYPE_FILE;
+}
+
+}  // namespace
+
+// ---- TOptionsTable ----
+
+TOptionsTable::TOptionsTable() {
+  btnOk = CreateDialogButton(ImgBtnOk, 0, 0);
+  SoundSlider = TSlider::Create(ImgSliderBack, ImgSlider, 0, 0, 18, 18, 0.0f);
+  MusicSlider = TSlider::Create(ImgSliderBack, ImgSlider, 0, 0, 18, 18, 0.0f);
+  FullScreenBox = TCheckBox::Create(ImgCheckBox, 0, 0);
+  RelaxModeBox = TCheckBox::Create(ImgCheckBox, 0, 0);
+  HandleMidLeft(ImgFullScreenText);
+  HandleMidLeft(ImgRelaxedModeText);
+}
+
+void TOptionsTable::Show() {
+  TTable_B::Show();
+  SoundSlider->SetValue(Sound::GetVolume());
+  MusicSlider->SetValue(Music::GetVolume());
+  FullScreenBox->SetChecked(FullScreen != 0);
+  RelaxModeBox->SetChecked(RelaxMode != 0);
+}
+
+void TOptionsTable::UpdateTable() {
+  UpdateOkButton(*btnOk, *this);
+  SoundSlider->Update();
+  if (SoundSlider->Activ) Sound::SetVolume(SoundSlider->GetValue());
+  MusicSlider->Update();
+  if (MusicSlider->Activ) Music::SetVolume(MusicSlider->GetValue());
+
+  FullScreenBox->Update();
+  FullScreenBox->SetChecked(FullScreen != 0);  // the box always shows the real mode
+  if (FullScreenBox->Activ) {
+    Click();
+    ToggleFullScreen();
+  }
+
+  RelaxModeBox->SetChecked(RelaxMode != 0);
+  if (GameState != STATE_MENU) return;  // the mode of a running level stays as it is
+  RelaxModeBox->Update();
+  if (RelaxModeBox->Activ) {
+    Click();
+    RelaxMode = RelaxModeBox->state;
+  }
+}
+
+void TOptionsTable::PlaceWidgets() {
+  SoundSlider->SetPosition(static_cast<int>(x + 280), static_cast<int>(y + 94));
+  MusicSlider->SetPosition(static_cast<int>(x + 280), static_cast<int>(y + 150));
+  FullScreenBox->SetPosition(static_cast<int>(x + 110), static_cast<int>(y + 190));
+  RelaxModeBox->SetPosition(static_cast<int>(x + 110), static_cast<int>(y + 234));
+}
+
+void TOptionsTable::DrawTable() {
+  DrawAt(ImgOptionsTable, x, y);
+  DrawOkButton(*btnOk, x + 150, y + 285);
+  DrawAt(ImgSoundText, x + 68, y + 80);
+  DrawAt(ImgMusicText, x + 68, y + 136);
+  DrawAt(ImgFullScreenText, x + 158, y + 207);
+  if (state != 1) PlaceWidgets();
+  SoundSlider->Draw();
+  MusicSlider->Draw();
+  FullScreenBox->Draw();
+  if (GameState != STATE_MENU) gfx::SetAlpha(0.5f);
+  RelaxModeBox->Draw();
+  DrawAt(ImgRelaxedModeText, x + 158, y + 252);
+  if (gfx::GetAlpha() != 1.0f) gfx::SetAlpha(1.0f);
+}
+
+void TOptionsTable::ExitTable() {
+  // From a level the pause table takes over again.
+  if (GameState == STATE_MENU) ShowMenuTable();
+}
+
+// ---- TRecordsTable ----
+
+TRecordsTable::TRecordsTable() {
+  btnOk = CreateDialogButton(ImgBtnOk, 0, 0);
+}
+
+void TRecordsTable::Show() {
+  TTable_B::Show();
+  if (RecordsButton) RecordsButton->Reset();
+}
+
+void TRecordsTable::UpdateTable() {
+  UpdateOkButton(*btnOk, *this);
+}
+
+void TRecordsTable::DrawTable() {
+  DrawAt(ImgRecordsTable, x, y);
+  DrawOkButton(*btnOk, x + 160, y + 290);
+  Records.Draw(ProfileFont, static_cast<int>(x + 70), static_cast<int>(y + 83), 300, 39);
+}
+
+void TRecordsTable::ExitTable() {
+  ShowMenuTable();
+}
+
+// ---- TTrophy ----
+
+std::shared_ptr<TTrophy> TTrophy::Create(gfx::ImageRef image, int x, int y, const std::string& text,
+                                         int stage) {
+  auto t = std::make_shared<TTrophy>();
+  t->image = std::move(image);
+  t->x = x;
+  t->y = y;
+  t->text = text;
+  t->stage = stage;
+  return t;
+}
+
+bool TTrophy::Active() const {
+  return TAdventure::Stage > stage || GameFinished > 0;
+}
+
+void TTrophy::Update(int tx, int ty) {
+  if (!Active()) return;
+  const int w = image ? image->Width() : 0, h = image ? image->Height() : 0;
+  if (RectsOverlapCentered(tx + x, ty + y, w, h, input::MouseX(), input::MouseY(), 1, 1)) {
+    if (alpha < 1.0f) alpha += 0.05f;
+  } else if (alpha > 0.0f) {
+    alpha -= 0.05f;
+  }
+}
+
+void TTrophy::Draw(int tx, int ty) {
+  if (!Active() || !image) return;
+  gfx::DrawImage(*image, tx + x, ty + y, 0);
+  if (alpha <= 0.0f || !TutorialFont) return;
+  const float tableAlpha = gfx::GetAlpha();
+  gfx::SetAlpha(alpha);
+  TutorialFont->Draw(text, tx + x, ty + y + image->Height() / 2, 1);
+  gfx::SetAlpha(tableAlpha);
+}
+
+// ---- TTrophyTable ----
+
+TTrophyTable::TTrophyTable() {
+  btnOk = CreateDialogButton(ImgBtnOk, 0, 0);
+  struct Place {
+    int x, y, stage;
+  };
+  static constexpr Place places[] = {{170, 110, 3},  {437, 223, 7},  {364, 110, 11}, {124, 358, 15},
+                                     {416, 360, 20}, {111, 232, 25}, {272, 251, 28}};
+  for (int n = 1; n <= 7; ++n) {
+    const Place& p = places[n - 1];
+    AddTrophy(ImgTrophy[n], p.x, p.y, GameText.Find("TROPHY_" + std::to_string(n)), p.stage);
+  }
+}
+
+void TTrophyTable::AddTrophy(gfx::ImageRef image, int tx, int ty, const std::string& text,
+                             int stage) {
+  TrophyList.push_back(TTrophy::Create(std::move(image), tx, ty, text, stage));
+}
+
+void TTrophyTable::Show() {
+  TTable_B::Show();
+  if (TrophyButton) TrophyButton->Reset();
+}
+
+void TTrophyTable::UpdateTable() {
+  UpdateOkButton(*btnOk, *this);
+  for (auto& t : TrophyList) t->Update(static_cast<int>(x), static_cast<int>(y));
+}
+
+void TTrophyTable::DrawTable() {
+  DrawAt(ImgTrophyTable, x, y);
+  DrawOkButton(*btnOk, x + 210, y + 370);
+  for (auto& t : TrophyList) t->Draw(static_cast<int>(x), static_cast<int>(y));
+}
+
+void TTrophyTable::ExitTable() {
+  ShowMenuTable();
+  Complete = 1;
+}
+
+// ---- TRecords ----
+
+void TRecords::Draw(const FontRef& font, int x, int y, int w, int h) {
+  if (!font) return;
+  for (int i = 0; i <= MAX_RECORDS; ++i) {
+    font->Draw(std::to_string(i + 1) + ". " + Name[i], x, y + h * i, 0);
+    font->Draw(std::to_string(Score[i]), x + w, y + h * i, 2);
+  }
+}
+
+void TRecords::Clear() {
+  for (int i = 0; i <= MAX_RECORDS; ++i) {
+    Name[i] = GameText.Find("PLAYER");
+    Score[i] = 5000 - 1000 * i;
+  }
+}
+
+void TRecords::Sort() {
+  for (int pass = 0; pass <= MAX_RECORDS; ++pass)
+    for (int j = 0; j < MAX_RECORDS; ++j)
+      if (Score[j] < Score[j + 1]) {
+        std::swap(Score[j], Score[j + 1]);
+        std::swap(Name[j], Name[j + 1]);
+      }
+}
+
+uint8_t TRecords::Add(const std::string& name, int score) {
+  if (Score[MAX_RECORDS] >= score) return 0;
+  Name[MAX_RECORDS] = name;
+  Score[MAX_RECORDS] = score;
+  Sort();
+  Save();
+  return 1;
+}
+
+void TRecords::Load() {
+  file = RecordsFile();
+  if (!IsFile(file)) {
+    Clear();
+    Save();
+    return;
+  }
+  auto ini = TIniFile::Open(file, 0);
+  for (int i = 0; i <= MAX_RECORDS; ++i) {
+    const std::string section = std::to_string(i);
+    Name[i] = ini->ReadString(section, "Name", "");
+    Score[i] = ini->ReadInt(section, "Score", 0);
+  }
+  ini->Close();
+  // A hand-edited file may be out of order; Add relies on the last entry being the lowest.
+  Sort();
+}
+
+void TRecords::Save() {
+  file = RecordsFile();
+  if (!IsFile(file)) {
+    if (files::FileType(SettingsFolder) != files::FILETYPE_DIR) files::CreateDir(SettingsFolder);
+    if (!io::SaveText(file, "")) return;
+  }
+  auto ini = TIniFile::Open(file, 0);
+  for (int i = 0; i <= MAX_RECORDS; ++i) {
+    const std::string section = std::to_string(i);
+    ini->WriteString(section, "Name", Name[i]);
+    ini->WriteInt(section, "Score", Score[i]);
+  }
+  ini->Close();
+}

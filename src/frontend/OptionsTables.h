@@ -1,0 +1,90 @@
+// The options, records and trophy tables that slide in over the menu, and the high-score
+// list behind the records table.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "frontend/Tables.h"
+#include "frontend/Widgets.h"
+
+class TOptionsTable : public TTable_B {
+ public:
+  ButtonRef btnOk;
+  std::shared_ptr<TSlider> SoundSlider, MusicSlider;
+  std::shared_ptr<TCheckBox> FullScreenBox, RelaxModeBox;
+
+  TOptionsTable();
+  void Show() override;
+  void UpdateTable() override;
+  void DrawTable() override;
+  void ExitTable() override;
+
+ private:
+  void PlaceWidgets();
+};
+
+class TRecordsTable : public TTable_B {
+ public:
+  ButtonRef btnOk;
+
+  TRecordsTable();
+  void Show() override;
+  void UpdateTable() override;
+  void DrawTable() override;
+  void ExitTable() override;
+};
+
+// One trophy of the cabinet; x, y is its centre relative to the table.
+class TTrophy {
+ public:
+  int x = 0, y = 0;
+  gfx::ImageRef image;
+  int stage = 0;  // earned once the player's stage is past this one
+  std::string text;
+  float alpha = 0.0f;  // of the name, raised while the mouse is over the trophy
+
+  static std::shared_ptr<TTrophy> Create(gfx::ImageRef image, int x, int y, const std::string& text,
+                                         int stage);
+  virtual ~TTrophy() = default;
+  virtual bool Active() const;
+  virtual void Update(int tx, int ty);
+  virtual void Draw(int tx, int ty);
+};
+
+class TTrophyTable : public TTable_B {
+ public:
+  ButtonRef btnOk;
+  uint8_t Complete = 0;  // its own flag, set by ExitTable
+  std::list<std::shared_ptr<TTrophy>> TrophyList;
+
+  TTrophyTable();
+  void Show() override;
+  void UpdateTable() override;
+  void DrawTable() override;
+  void ExitTable() override;
+  virtual void AddTrophy(gfx::ImageRef image, int x, int y, const std::string& text, int stage);
+};
+
+constexpr int MAX_RECORDS = 4;  // index of the last of the five entries
+
+// The five best scores, best first, kept in "Records.ini".
+class TRecords {
+ public:
+  std::string file;
+  std::array<std::string, MAX_RECORDS + 1> Name;
+  std::array<int, MAX_RECORDS + 1> Score{};
+
+  virtual ~TRecords() = default;
+  virtual void Draw(const FontRef& font, int x, int y, int w, int h);
+  virtual void Save();
+  virtual void Load();
+  virtual void Clear();
+  virtual void Sort();
+  // 1 when the score entered the list (which is then saved).
+  virtual uint8_t Add(const std::string& name, int score);
+};
+
+inline TRecords Records;

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "adventure/Level.h"
+#include "adventure/ScoreCoin.h"
+#include "app/FrameLoop.h"
+#include "app/GameState.h"
+#include "data/GameText.h"
+#include "data/PakFile.h"
+#include "data/Profile.h"
+#include "frontend/MenuTables.h"
+#include "frontend/OptionsTables.h"
+#include "platform/TestSeams.h"
+
+namespace {
+
+// Two stages: a match3 level, a collapse level with a minigame, a level of no known game;
+// then two levels, the last with a minigame.
+const char* const kCatalogue = R"(<?xml version="1.0"?>
+<levels path="Data/Levels/">
+  <stage>
+    <level name="A1" game="match3" file="Match3/1.lvl"/>
+    <level name="A2" game="Collapse" file="Collapse/7.lvl" mg="easy"/>
+    <Level name="A3" game="match3" file="Match3/2.lvl"/>
+    <level name="A4" game="chess" file="x.lvl"/>
+    <note>ignored</note>
+  </stage>
+  <STAGE>
+    <level name="B1" game="puzzle" file="Puzzle/3.lvl"/>
+    <level name="B2" game="match3" file="Match3/4.lvl" mg="hard"/>
+  </STAGE>
+</levels>
+)";
+
+class LevelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    seams::ThrowOnEnd(true);
+    seams::Messages().clear();
+    ResetFrameLoop();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "palmora-level-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    SettingsFolder = pattern + "/";
+    ProfileFile = SettingsFolder + "Profile.ini";
+    GameText.Map = {{"LEVEL", "Level"}, {"GAME_MODE_INFO", "Mode"}};
+    ASSERT_EQ(TAdventure::LoadData(Write("Adventure.xml", kCatalogue)), 1);
+    TAdventure::Stage = TAdventure::Level = 1;
+    PlayMode = PLAY_ADVENTURE;
+    StageCompleted = 0;
+    CurrentLevel = nullptr;
+    GameState = NextState = STATE_MATCH3;
+  }
+  void TearDown() override {
+    SelectLevel = nullptr;
+    std::filesystem::remove_all(folder);
+    SettingsFolder = ProfileFile = "";
+  }
+  std::string Write(const std::string& name, const std::string& text) {
+    const std::string path = (folder / name).string();
+    std::ofstream(path) << text;
+    return path;
+  }
+  std::filesystem::path folder;
+};
+
+TEST_F(LevelTest, CatalogueReadsStagesAndLevelsInFileOrder) {
+  ASSERT_EQ(TAdventure::GetMaxStage(), 2);
+  EXPECT_EQ(TAdventure::GetMaxLevel(1), 4);
+  EXPECT_EQ(TAdventure::GetMaxLevel(2), 2);
+  const LevelRef a2 = TAdventure::GetLevel(1, 2);
+  ASSERT_NE(a2, nullptr);
+  EXPECT_EQ(a2->Name, "A2");
+  EXPECT_EQ(a2->Game, "collapse");
+  EXPECT_EQ(a2->File, "Data/Levels/Collapse/7.lvl");
+  EXPECT_EQ(a2->MiniGame, "easy");
+  EXPECT_EQ(TAdventure::GetLevel(1, 3)->Name, "A3");
+  EXPECT_EQ(TAdventure::GetLevel(1, 1)->MiniGame, "");
+}
+
+TEST_F(LevelTest, GetLevelIsNullOutsideTheCatalogue) {
+  const std::pair<int, int> outside[] = {{0, 1}, {3, 1}, {1, 0}, {1, 5}, {2, 3}, {-1, 1}};
+  for (auto [stage, level] : outside)
+    EXPECT_EQ(TAdventure::GetLevel(stage, level), nullptr) << stage << "," << level;
+  EXPECT_EQ(TAdventure::GetMaxLevel(0), 0);
+  EXPECT_EQ(TAdventure::GetMaxLevel(3), 0);
+  EXPECT_NE(TAdventure::GetLevel(2, 2), nullptr);
+}
+
+TEST_F(LevelTest, ABadOrMissingCatalogueLeavesNoLevels) {
+  EXPECT_EQ(TAdventure::LoadData(Write("Other.xml", "<stages><stage><level/></stage></stages>")),
+            1);
+  EXPECT_EQ(TAdventure::GetMaxStage(), 0);
+  const std::string missing = (folder / "none.xml").string();
+  EXPECT_EQ(TAdventure::LoadData(missing), 0);
+  EXPECT_EQ(TAdventure::GetMaxStage(), 0);
+  ASSERT_EQ(seams::Messages().size(), 1u);
+  EXPECT_EQ(seams::Messages()[0], missing + " - Not Load");
+}
+
+TEST_F(LevelTest, AdventureAdvancesThroughStagesMinigamesAndTheMap) {
+  struct {
+    int stage, level;      // position of the won level
+    uint8_t runningState;  // board that was running
+    uint8_t state;         // state afterwards
+    int nextStage, nextLevel;
+    uint8_t stageCompleted;
+    const char* current;  // CurrentLevel afterwards (null: unchanged)
+  } cases[] = {
+      // next level of another game: its board is entered
+      {1, 1, STATE_MATCH3, STATE_COLLAPSE, 1, 2, 0, "A2"},
+      // the won level names a minigame: it comes first
+      {1, 2, STATE_COLLAPSE, STATE_MINIGAME, 1, 3, 0, nullptr},
+      // same game again: the running board stays
+      {1, 1, STATE_COLLAPSE, STATE_COLLAPSE, 1, 2, 0, "A2"},
+      // a level of no known game is never started
+      {1, 3, STATE_MATCH3, STATE_MATCH3, 1, 4, 0, "A4"},
+      // last level of a stage: back to the map
+      {1, 4, STATE_MATCH3, STATE_MAP, 2, 1, 1, nullptr},
+      // last level of the last stage with a minigame: the minigame, then the map
+      {2, 2, STATE_MATCH3, STATE_MINIGAME, 3, 1, 1, nullptr},
+  };
+  for (const auto& c : cases) {
+    TAdventure::Stage = c.stage, TAdventure::Level = c.level;
+    GameState = NextState = c.runningState;
+    StageCompleted = 0;
+    CurrentLevel = nullptr;
+    StartNextLevel();
+    const std::string where = std::to_string(c.stage) + "-" + std::to_string(c.level);
+    EXPECT_EQ(GameState, c.state) << where;
+    EXPECT_EQ(TAdventure::Stage, c.nextStage) << where;
+    EXPECT_EQ(TAdventure::Level, c.nextLevel) << where;
+    EXPECT_EQ(StageCompleted, c.stageCompleted) << where;
+    if (c.current) {
+      ASSERT_NE(CurrentLevel, nullptr) << where;
+      EXPECT_EQ(CurrentLevel->Name, c.current) << where;
+    } else {
+      EXPECT_EQ(CurrentLevel, nullptr) << where;
+    }
+    EXPECT_EQ(FadeState, 0) << where;  // the next screen fades in
+  }
+  EXPECT_EQ(TAdventure::IsComplete(), 1);
+}
+
+TEST_F(LevelTest, FreePlayOpensLevelsUpToFiftyThenReturnsToTheMenu) {
+  PlayMode = PLAY_FREEPLAY;
+  TFreePlay::ActiveGame = 0;
+  TFreePlay::ActiveLevel1 = 49;
+  TFreePlay::MaxLevel1 = 12;
+  StartNextLevel();
+  EXPECT_EQ(TFreePlay::ActiveLevel1, 50);
+  EXPECT_EQ(TFreePlay::MaxLevel1, 50);
+  ASSERT_NE(CurrentLevel, nullptr);
+  EXPECT_EQ(CurrentLevel->Name, "50");
+  EXPECT_EQ(CurrentLevel->File, "Data/Levels/Match3/50.lvl");
+  EXPECT_EQ(GameState, STATE_MATCH3);
+  EXPECT_EQ(SelectLevel, nullptr);
+
+  StartNextLevel();
+  EXPECT_EQ(TFreePlay::ActiveLevel1, 50);
+  EXPECT_EQ(GameState, STATE_MENU);
+  EXPECT_NE(SelectLevel, nullptr);  // the menu opens on the level selection
+}
+
+TEST_F(LevelTest, FreePlayLevelsFollowTheActiveGame) {
+  struct {
+    uint8_t game;
+    const char* name;
+    const char* file;
+  } cases[] = {{0, "match3", "Data/Levels/Match3/3.lvl"},
+               {1, "collapse", "Data/Levels/Collapse/3.lvl"},
+               {2, "puzzle", "Data/Levels/Puzzle/3.lvl"},
+               {3, "", ""}};
+  TFreePlay::ActiveLevel1 = TFreePlay::ActiveLevel2 = TFreePlay::ActiveLevel3 = 3;
+  for (auto c : cases) {
+    TFreePlay::ActiveGame = c.game;
+    const LevelRef level = TFreePlay::GetLevel();
+    EXPECT_EQ(level->Game, c.name);
+    EXPECT_EQ(level->File, c.file);
+    EXPECT_EQ(level->MiniGame, "");
+  }
+  // opening the next level raises only the highest level of the active game
+  TFreePlay::ActiveGame = 2;
+  TFreePlay::MaxLevel1 = TFreePlay::MaxLevel3 = 9;
+  EXPECT_EQ(TFreePlay::OpenNextLevel(), 1);
+  EXPECT_EQ(TFreePlay::ActiveLevel3, 4);
+  EXPECT_EQ(TFreePlay::MaxLevel3, 9);
+  EXPECT_EQ(TFreePlay::ActiveLevel1, 3);
+  TFreePlay::ActiveGame = 3;
+  EXPECT_EQ(TFreePlay::OpenNextLevel(), 0);
+}
+
+TEST_F(LevelTest, FinishingTheAdventureStartsItAnew) {
+  PlayerName = "Ann";
+  Write("Profile.ini", "");  // the player's profile exists
+  Records.Name.fill("");
+  Records.Score.fill(0);
+  Score::Set(31000);
+  Coin::Set(2500);
+  TAdventure::Stage = 3;
+  TAdventure::Level = 1;
+  GameFinished = 1;
+  BuildingBuilt.fill(1);
+  ScenePending.fill(0);
+  Comix = 0;
+
+  FinishAdventure();
+  EXPECT_EQ(Records.Name[0], "Ann");
+  EXPECT_EQ(Records.Score[0], 31000);
+  EXPECT_EQ(Coin::Get(), 100);
+  EXPECT_EQ(Score::value, 0);
+  EXPECT_EQ(TAdventure::Stage, 1);
+  EXPECT_EQ(TAdventure::Level, 1);
+  EXPECT_EQ(GameFinished, 2);
+  EXPECT_EQ(BuildingBuilt[7], 0);
+  EXPECT_EQ(ScenePending[0], 0);  // the shop tutorial stays seen
+  EXPECT_EQ(ScenePending[4], 1);
+  EXPECT_EQ(Comix, 1);
+  EXPECT_GT(std::filesystem::file_size(ProfileFile), 0u);  // saved
+}
+
+// The shipped catalogue names only level files that are in the archive.
+TEST(ShippedAdventureTest, EveryLevelIsInTheArchive) {
+  MyStream::Register();
+  DataPak = OpenPak("Data.pak");
+  ASSERT_EQ(TAdventure::LoadData("pak::Data/Levels/Adventure.xml"), 1);
+  ASSERT_GT(TAdventure::GetMaxStage(), 0);
+  for (int s = 1; s <= TAdventure::GetMaxStage(); s++) {
+    ASSERT_GT(TAdventure::GetMaxLevel(s), 0) << s;
+    for (int l = 1; l <= TAdventure::GetMaxLevel(s); l++) {
+      const LevelRef level = TAdventure::GetLevel(s, l);
+      EXPECT_EQ(DataPak->Contains(level->File), 1) << level->File;
+      EXPECT_TRUE(level->Game == "match3" || level->Game == "collapse" || level->Game == "puzzle")
+          << level->Game;
+      EXPECT_FALSE(level->Name.empty());
+    }
+  }
+}
+
+}  // namespace

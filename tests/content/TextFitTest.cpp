@@ -1,0 +1,123 @@
+// Texts fit the boxes that show them, measured with the shipped fonts and box pictures.
+#include <algorithm>
+#include <cctype>
+
+#include "PakFixture.h"
+#include "data/BitmapFont.h"
+
+namespace {
+
+struct Box {
+  std::string picture;  // the box; empty: the whole 800-pixel screen
+  int left, top;        // where the text starts inside the box
+  int bottomMargin;     // room kept free below the text (buttons)
+};
+
+struct FitCase {
+  std::vector<std::string> keys;
+  std::string font;
+  Box box;
+  float scale = 1;
+  bool upperCase = false;
+};
+
+std::vector<std::string> Keys(const std::string& head, int from, int to,
+                              const std::string& tail = "") {
+  std::vector<std::string> keys;
+  for (int i = from; i <= to; ++i) keys.push_back(head + std::to_string(i) + tail);
+  return keys;
+}
+
+// The tip box closes with an OK button (56 high) 10 pixels above its bottom edge; its top 5
+// pixels are clear, so text may reach that far.
+constexpr int kTipButtonRoom = 56 + 10 - 5;
+
+std::vector<FitCase> Cases() {
+  const Box tip{"pak::Data/Tutorial/table1.png", 15, 15, kTipButtonRoom};
+  std::vector<std::string> tips = {
+      "TIP_MATCH3_GAMEPLAY",  "TIP_MATCH3_TILE1",       "TIP_MATCH3_TILE2",
+      "TIP_MATCH3_TIMER",     "TIP_MATCH3_HAMMER",      "TIP_MATCH3_ICE",
+      "TIP_MATCH3_BOX",       "TIP_MATCH3_BOMB",        "TIP_MATCH3_DYNAMITE",
+      "TIP_MATCH3_LIGHTNING", "TIP_MATCH3_BONUS",       "TIP_COLLAPSE_GAMEPLAY",
+      "TIP_COLLAPSE_ICE",     "TIP_COLLAPSE_BOARD",     "TIP_COLLAPSE_ROKET",
+      "TIP_COLLAPSE_BOMB",    "TIP_COLLAPSE_LIGHTNING", "TIP_COLLAPSE_TILE1",
+      "TIP_COLLAPSE_TILE2",   "TIP_PUZZLE_GAMEPLAY_1",  "TIP_PUZZLE_GAMEPLAY_2",
+      "TIP_PUZZLE_BIN",       "TIP_PUZZLE_PAPIRUS",     "TIP_PUZZLE_BUTTON",
+      "TIP_PUZZLE_ROKET",     "TIP_PUZZLE_MAGIC_WANT",  "TIP_PUZZLE_LIGHTNING",
+      "TIP_PUZZLE_BOARD",     "TIP_PUZZLE_TILE",        "SHOP_TUTORIAL_1",
+      "SHOP_TUTORIAL_2"};
+  const std::vector<std::string> titles = {"CONGRATULATIONS", "NEW_ARTIFACT",   "NO_MORE_MOVES",
+                                           "TRY_AGAIN",       "LEVEL_COMPLETE", "TIME_IS_UP",
+                                           "BONUS_LEVEL"};
+  auto buildings = std::vector<std::string>{
+      "BUILDING_FRAME",      "BUILDING_WALLS", "BUILDING_ROOF",      "BUILDING_WINDOW",
+      "BUILDING_PALM",       "BUILDING_BUSH",  "BUILDING_WATERFALL", "BUILDING_GRASS",
+      "BUILDING_SETTLEMENT", "BUILDING_BOAT",  "BUILDING_TEMPLE",    "BUILDING_LIGHTHOUSE"};
+  for (auto& k : Keys("BUILDING_AIRPLANE_", 1, 3)) buildings.push_back(k);
+  auto banners = Keys("SC_SHOP", 1, 4, "_COMPLETE");
+  banners.insert(banners.end(), {"SC_FINAL", "NEW_ARTIFACT_TEXT"});
+  return {
+      {tips, "TutorialFont", tip},
+      // the build-error box has its OK button at (110, 110)
+      {Keys("BUILD_ERROR_", 1, 5), "TutorialFont", {tip.picture, 15, 15, -110}},
+      // the minigame box has its two buttons at y 110 and the text at (25, 25)
+      {{"MINIGAME_TUTORIAL"}, "TutorialFont", {tip.picture, 25, 25, -110}},
+      {{"SC1_TUTORIAL_1", "SC1_TUTORIAL_2"},
+       "TutorialFont",
+       {"pak::Data/Tutorial/table2.png", 15, 15, kTipButtonRoom}},
+      {{"SC1_JESS_1", "SC1_JESS_2", "SC2_JESS_1", "SC3_JESS_1", "SC3_JESS_2", "SC3_JESS_3",
+        "SC4_JESS_1", "SC4_JESS_2", "SC5_JESS_1"},
+       "TutorialFont",
+       {"pak::Data/Map/DialogTable1.png", 15, 15, 10}},
+      {{"SC1_SHAMAN_1", "SC1_SHAMAN_2", "SC3_SHAMAN_1", "SC3_SHAMAN_2", "SC4_SHAMAN_1"},
+       "TutorialFont",
+       {"pak::Data/Map/DialogTable2.png", 15, 15, 10}},
+      // the game-mode text is centred at y 70, above the two buttons at y 125
+      {{"GAME_MODE_INFO"}, "TutorialFont", {"Menu/GameModeTable.png", 15, 70, -125}},
+      {buildings, "TutorialFont", {"pak::Data/Map/ShopTable.png", 8, 0, 0}, 0.85f},
+      {banners, "TutorialFont", {"", 10, 0, 0}},
+      {titles, "StartFont", {"", 10, 0, 0}, 1, true},
+  };
+}
+
+int CountLines(const std::string& s) {
+  return 1 + int(std::count(s.begin(), s.end(), '\n'));
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+class TextFit : public PakTest {};
+
+TEST_F(TextFit, EveryBoxTextFitsItsBox) {
+  ASSERT_EQ(GameText.Load(LanguageFolder + "Text.xml"), 1);
+  for (const FitCase& c : Cases()) {
+    const auto font = TBitmapFont::Create(LanguageFolder + "Fonts/" + c.font + ".fnt");
+    ASSERT_GT(font->FontSize, 0) << c.font;
+    int boxW = 800, boxH = 0;
+    if (!c.box.picture.empty()) {
+      const auto pic = Picture(c.box.picture);
+      ASSERT_TRUE(pic) << c.box.picture;
+      boxW = pic->width, boxH = pic->height;
+    }
+    // A negative margin names the y where the buttons begin; a positive one counts up from
+    // the bottom edge; zero leaves the height unchecked.
+    const int textBottomLimit = c.box.bottomMargin < 0   ? -c.box.bottomMargin
+                                : c.box.bottomMargin > 0 ? boxH - c.box.bottomMargin
+                                                         : 1 << 20;
+    for (const std::string& key : c.keys) {
+      if (!GameText.Contains(key)) continue;  // a missing key is reported by the manifest test
+      const std::string text = c.upperCase ? Upper(GameText.Find(key)) : GameText.Find(key);
+      const int width = int(font->TextWidth(text, -1) * c.scale);
+      EXPECT_LE(width, boxW - 2 * c.box.left) << key << " is " << width << " px wide in " << c.font
+                                              << "; the box allows " << boxW - 2 * c.box.left;
+      const int bottom = c.box.top + int(font->TextHeight(text) * c.scale);
+      EXPECT_LE(bottom, textBottomLimit)
+          << key << " (" << CountLines(text) << " lines) runs into the buttons of its box";
+    }
+  }
+}

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "app/Display.h"
+#include "data/PakFile.h"
+#include "frontend/Backgrounds.h"
+#include "frontend/FonAnim.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/TestSeams.h"
+
+namespace {
+
+gfx::ImageRef Strip(int w, int h, int frames) {
+  gfx::Pixmap pm;
+  pm.width = w * frames;
+  pm.height = h;
+  pm.hasAlpha = true;
+  pm.rgba.assign(size_t(pm.width) * h * 4, 255);
+  return gfx::CreateImage(pm, w, h, frames);
+}
+
+class BackgroundTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    seams::ThrowOnEnd(true);
+    seams::Messages().clear();
+    input::Reset();
+    rnd::Seed(7);
+    InitGraphics(800, 600, 0);
+    TLeaf::Clear();
+  }
+  void TearDown() override {
+    TLeaf::Clear();
+    TLeaf::Image = nullptr;
+  }
+};
+
+template <typename F>
+seams::ProgramEnded EndOf(F&& call) {
+  try {
+    call();
+  } catch (const seams::ProgramEnded& e) {
+    return e;
+  }
+  ADD_FAILURE() << "the program did not end";
+  return seams::ProgramEnded(-1, "");
+}
+
+// A butterfly built by hand in the middle of the screen, heading as it flies.
+std::shared_ptr<TButterfly> Butterfly(uint8_t dir, uint8_t run) {
+  auto b = std::make_shared<TButterfly>();
+  b->image_w = b->image_h = 40;
+  b->anim_end = 8;
+  b->dir = dir;
+  b->run = run;
+  b->speed = 1.0f;
+  b->x = 400;
+  b->y = 300;
+  b->angle = b->target = dir == 0 ? 180 : 0;
+  b->counter = 1000;  // no new target during the test
+  return b;
+}
+
+}  // namespace
+
+TEST_F(BackgroundTest, SwingFollowsTheSineOfItsPhaseAndCompletesIn360Frames) {
+  auto a = TFonAnim::Create(Strip(20, 20, 1), 10, 20, 30.0f, 1.0f, 1.0f);
+  EXPECT_EQ(a->angle, 30.0f);
+  EXPECT_GE(a->angle_sin, 0.0f);
+  EXPECT_LE(a->angle_sin, 360.0f);
+
+  a->angle_sin = 0.0f;
+  float lo = 1e9f, hi = -1e9f;
+  for (int frame = 1; frame <= 360; ++frame) {
+    a->Update();
+    lo = std::min(lo, a->angle), hi = std::max(hi, a->angle);
+    if (frame == 90) {
+      EXPECT_NEAR(a->angle, 31.0f, 1e-4f);
+    } else if (frame == 270) {
+      EXPECT_NEAR(a->angle, 29.0f, 1e-4f);
+    }
+  }
+  EXPECT_FLOAT_EQ(a->angle_sin, 0.0f);  // wrapped back to where it started
+  EXPECT_NEAR(a->angle, 30.0f, 1e-4f);
+  EXPECT_NEAR(lo, 29.0f, 1e-4f);
+  EXPECT_NEAR(hi, 31.0f, 1e-4f);
+
+  a->Draw();  // the rotation stays set for the owner to reset
+  EXPECT_FLOAT_EQ(gfx::GetRotation(), a->angle);
+  gfx::SetRotation(0.0f);
+}
+
+TEST_F(BackgroundTest, SwingWithoutAPictureEndsWithAnEmptyRunTimeError) {
+  auto end = EndOf([] { TFonAnim::Create(gfx::ImageRef(), 0, 0, 0, 1, 1); });
+  EXPECT_EQ(end.status, 255);
+  EXPECT_EQ(end.message, "");
+}
+
+TEST_F(BackgroundTest, CloudBandWrapsWithoutAGap) {
+  TCloud c;
+  c.speed = 0.5f;
+  for (int i = 0; i < 100; ++i) c.Update();
+  EXPECT_FLOAT_EQ(c.x1, 50.0f);
+  EXPECT_FLOAT_EQ(c.x2, -750.0f);
+  c.x1 = 800.0f;
+  c.x2 = 0.0f;
+  c.Update();
+  EXPECT_FLOAT_EQ(c.x1, -800.0f);
+  EXPECT_FLOAT_EQ(c.x2, 0.5f);
+}
+
+TEST_F(BackgroundTest, WaterScrollsInsideItsRectangleAndRestoresOpacity) {
+  TWater w;
+  w.image = Strip(50, 10, 1);
+  w.image_w = 50;
+  w.image_h = 10;
+  w.speed = 4.0f;
+  w.alpha = 0.2f;
+  w.Update(), w.Update();
+  EXPECT_FLOAT_EQ(w.y1, 8.0f);
+  w.Update();  // 12 > 10: back to the top
+  EXPECT_FLOAT_EQ(w.y1, 0.0f);
+  w.Draw();
+  EXPECT_FLOAT_EQ(gfx::GetAlpha(), 1.0f);
+}
+
+TEST_F(BackgroundTest, BirdsCrossThenWaitOffScreen) {
+  TBird b;
+  b.anim_count = 2;
+  b.x = 899.5f;
+  b.Update();
+  EXPECT_FLOAT_EQ(b.x, 900.0f);
+  b.Update();
+  EXPECT_GE(b.x, -900.0f);
+  EXPECT_LE(b.x, -500.0f);
+  b.anim = 2.0f;  // the last frame: the wing beat starts over
+  b.Update();
+  EXPECT_FLOAT_EQ(b.anim, 0.0f);
+}
+
+TEST_F(BackgroundTest, LeavesFallFromTheFirstFrameAndAreGoneAfterClear) {
+  TLeaf::Update();
+  ASSERT_EQ(TLeaf::LeafList.size(), 1u);  // the first leaf comes at once
+  const TLeaf& first = *TLeaf::LeafList.front();
+  EXPECT_EQ(first.y, -29);
+  EXPECT_GE(first.x, 1);
+  EXPECT_LE(first.x, 800);
+  EXPECT_GE(TLeaf::LeafTimer, 100);
+  EXPECT_LE(TLeaf::LeafTimer, 300);
+
+  const int wait = TLeaf::LeafTimer;
+  for (int i = 1; i < wait; ++i) TLeaf::Update();
+  EXPECT_EQ(TLeaf::LeafList.size(), 1u);
+  TLeaf::Update();
+  EXPECT_EQ(TLeaf::LeafList.size(), 2u);  // the next one, 100 .. 300 frames later
+
+  for (const auto& leaf : TLeaf::LeafList)  // it tilts by sin(phase) x amplitude degrees
+    EXPECT_NEAR(leaf->angle, std::sin(leaf->angle_sin * M_PI / 180.0) * leaf->speed, 1.0);
+
+  TLeaf::LeafList.front()->y = 600;
+  TLeaf::LeafTimer = 50;
+  TLeaf::Update();  // past the bottom edge: removed
+  EXPECT_EQ(TLeaf::LeafList.size(), 1u);
+
+  TLeaf::Clear();
+  EXPECT_TRUE(TLeaf::LeafList.empty());
+  TLeaf::Update();
+  EXPECT_EQ(TLeaf::LeafList.size(), 1u);  // starting again from none
+}
+
+TEST_F(BackgroundTest, ButterflyTurnsTheShortWayRound) {
+  struct {
+    float a, b, f, turn;
+  } cases[] = {{10, 350, 0.1f, 2.0f},  {350, 10, 0.1f, -2.0f}, {100, 40, 0.5f, 30.0f},
+               {0, 180, 0.1f, -18.0f}, {10, 350, 0, 1.0f},     {350, 10, 0, -1.0f},
+               {90, 90, 0, 0.0f}};
+  for (auto c : cases)
+    EXPECT_FLOAT_EQ(TButterfly::Point(c.a, c.b, c.f), c.turn) << c.a << " " << c.b << " " << c.f;
+}
+
+TEST_F(BackgroundTest, ButterflyFleesFromTheMouseOnlyWhenItRuns) {
+  input::OnMouseMove(410, 310);  // 10 px right of and below the centre
+  auto calm = Butterfly(0, 0);
+  calm->Update();
+  EXPECT_EQ(calm->boost, 0.0f);
+  EXPECT_EQ(calm->target, 180);
+
+  auto shy = Butterfly(0, 1);
+  shy->Update();
+  EXPECT_EQ(shy->boost, 2.0f);
+  EXPECT_EQ(shy->target, 130);  // the mouse is below: away upward
+  input::OnMouseMove(0, 0);
+  shy->Update();
+  EXPECT_NEAR(shy->boost, 1.97f, 1e-5f);
+  EXPECT_NEAR(shy->speed + shy->boost, std::hypot(shy->speedx, shy->speedy), 1e-4f);
+
+  auto above = Butterfly(1, 1);
+  input::OnMouseMove(395, 290);
+  above->Update();
+  EXPECT_EQ(above->target, -50);
+
+  auto far = Butterfly(0, 1);
+  input::OnMouseMove(400 + 16 + 1, 300);  // beyond the 30 x 30 box
+  far->Update();
+  EXPECT_EQ(far->boost, 0.0f);
+}
+
+TEST_F(BackgroundTest, ButterflyLeavingOnItsFarSideComesBackFromAnEdge) {
+  auto b = Butterfly(0, 0);
+  b->x = 850.5f;
+  b->Update();
+  EXPECT_TRUE(b->x == -40.0f || b->x == 840.0f) << b->x;
+  EXPECT_EQ(b->x == -40.0f, b->dir == 0);
+  EXPECT_GE(b->y, 50.0f);
+  EXPECT_LE(b->y, 550.0f);
+
+  b = Butterfly(1, 0);
+  b->y = 531.0f;
+  b->Update();
+  EXPECT_EQ(b->target, 50);  // too low: climbs back
+}
+
+TEST_F(BackgroundTest, ButterflyFileErrorsEndTheProgram) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("palmora-butterfly-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string wrong = (dir / "wrong.xml").string(), broken = (dir / "broken.xml").string();
+  std::ofstream(wrong) << "<moth><info run=\"1\"/></moth>";
+  std::ofstream(broken) << "<butterfly><info";
+  struct {
+    std::string path, message;
+  } cases[] = {{broken, broken + " - not found"},
+               {(dir / "none.xml").string(), (dir / "none.xml").string() + " - not found"},
+               {wrong, "incorrect xml " + wrong}};
+  for (const auto& c : cases) {
+    auto end = EndOf([&] { TButterfly::LoadFromXML(c.path); });
+    EXPECT_EQ(end.message, c.message);
+    EXPECT_NE(end.status, 0);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(BackgroundTest, MenuBackgroundBuildsFromTheArchiveAndDrawsBothLayers) {
+  MyStream::Register();
+  auto pak = OpenPak("Data.pak");
+  LoadMenuFon();
+  for (int i = 0; i < 3; ++i) UpdateMenuFon();
+  gfx::Stats() = {};
+  DrawMenuFon(0);
+  EXPECT_EQ(gfx::Stats().rotated, 8);  // the eight palm fronds swing
+  EXPECT_EQ(gfx::GetRotation(), 0.0f);
+  EXPECT_EQ(gfx::GetBlend(), gfx::ALPHABLEND);
+  gfx::Stats() = {};
+  DrawMenuFon(1);
+  EXPECT_EQ(gfx::Stats().rotated, 3);  // the grass tufts
+  EXPECT_EQ(gfx::Stats().draws, 3 + 3 + 2);
+  EXPECT_EQ(gfx::GetRotation(), 0.0f);
+  FreeMenuFon();
+  gfx::Stats() = {};
+  UpdateMenuFon();
+  DrawMenuFon(0);
+  EXPECT_EQ(gfx::Stats().draws, 0);
+  pak->Free();
+}

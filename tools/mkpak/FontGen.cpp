@@ -1,0 +1,227 @@
+// The eight game fonts, rendered with FreeType into ".fnt" XML files and PNG pages.
+#include <algorithm>
+#include <stdexcept>
+
+#include "Mkpak.h"
+
+namespace mkpak {
+
+namespace {
+
+const std::string kFaces = "/usr/share/fonts/";
+
+struct GameFont {
+  const char* name;
+  const char* file;  // below kFaces
+  int emPixels;      // FreeType pixel size
+  int lineHeight;    // the ".fnt" size: line spacing and text height in the game
+};
+
+// Rounded, friendly faces; titles in a brush script, running text in a clear hand.
+const GameFont kGameFonts[] = {
+    {"font_25", "truetype/quicksand/Quicksand-Bold.ttf", 24, 25},
+    {"font_27", "truetype/quicksand/Quicksand-Bold.ttf", 26, 27},
+    {"font_32", "truetype/quicksand/Quicksand-Bold.ttf", 30, 32},
+    {"ProfileFont", "opentype/cabin/Cabin-SemiBold.otf", 24, 28},
+    {"WelcomeFont", "opentype/lobster/lobster.otf", 30, 34},
+    {"StartFont", "opentype/lobster/lobster.otf", 56, 60},
+    {"ScoreFont", "opentype/cabin/Cabin-Bold.otf", 28, 30},
+    {"TutorialFont", "opentype/comic-neue/ComicNeue-Bold.otf", 18, 22},
+};
+
+const GameFont& Find(const std::string& name) {
+  for (const GameFont& f : kGameFonts)
+    if (name == f.name) return f;
+  throw std::invalid_argument("no game font named " + name);
+}
+
+constexpr int kGap = 2;
+
+// Big faces get bigger pages so a font stays on one or two of them.
+int PageSize(int emPixels) {
+  return emPixels > 40 ? 1024 : 512;
+}
+
+// Faces asked, in order, for characters the game font's own face lacks (accented letters of
+// Latin Extended-A mostly): a rounded face close to the game's look, then a complete one.
+const char* const kFallbackFaces[] = {"truetype/quicksand/Quicksand-Bold.ttf",
+                                      "truetype/dejavu/DejaVuSans-Bold.ttf"};
+
+struct CharSource {
+  uint32_t id;
+  std::string face;
+};
+
+// Space first: characters a font lacks draw as glyph 0, so they come out blank.
+std::vector<CharSource> CharacterSet(const std::string& primary) {
+  std::vector<CharSource> set{{' ', primary}};
+  auto add = [&](uint32_t c) {
+    if (HasGlyph(primary, c)) return set.push_back({c, primary});
+    for (const char* fallback : kFallbackFaces)
+      if (HasGlyph(kFaces + fallback, c)) return set.push_back({c, kFaces + fallback});
+  };
+  for (uint32_t c = 0x21; c <= 0x7E; ++c) add(c);   // ASCII
+  for (uint32_t c = 0xA1; c <= 0x17F; ++c) add(c);  // Latin-1 and Latin Extended-A
+  for (uint32_t c :
+       {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2122})
+    if (HasGlyph(primary, c)) set.push_back({c, primary});  // typography: only in the own face
+  return set;
+}
+
+struct Glyph {
+  uint32_t id;
+  Picture pic;
+  int xoffset, yoffset, xadvance;
+  int x = 0, y = 0, page = 0;
+};
+
+// Crops fully transparent rows and columns; returns the crop's offset.
+Picture Trim(const Picture& p, int& dx, int& dy) {
+  int x0 = p.w, y0 = p.h, x1 = -1, y1 = -1;
+  for (int y = 0; y < p.h; ++y)
+    for (int x = 0; x < p.w; ++x)
+      if (p.rgba[(size_t(y) * p.w + x) * 4 + 3]) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  if (x1 < 0) {  // blank glyph: one transparent pixel keeps every rectangle non-empty
+    dx = dy = 0;
+    return Picture(1, 1);
+  }
+  dx = x0, dy = y0;
+  Picture out(x1 - x0 + 1, y1 - y0 + 1);
+  for (int y = 0; y < out.h; ++y)
+    std::copy_n(&p.rgba[(size_t(y + y0) * p.w + x0) * 4], size_t(out.w) * 4,
+                &out.rgba[size_t(y) * out.w * 4]);
+  return out;
+}
+
+Glyph MakeGlyph(uint32_t id, const TextStyle& style, int baseline) {
+  const GlyphMask m = RasterGlyph(style.fontFile, style.pixelSize, id);
+  const int margin = StyleMargin(style);
+  Picture canvas(m.w + 2 * margin, m.h + 2 * margin);
+  PaintMask(canvas, m, margin, margin, style);
+  int dx = 0, dy = 0;
+  Glyph g{id, Trim(canvas, dx, dy), 0, 0, 0};
+  g.xoffset = m.left - margin + dx;
+  g.yoffset = baseline - m.top - margin + dy;
+  g.xadvance = m.advance + (style.outline ? style.outlineWidth : 0);
+  return g;
+}
+
+int PowerOfTwo(int n) {
+  int p = 1;
+  while (p < n) p *= 2;
+  return p;
+}
+
+// Shelf packing, tallest first; returns each page's height.
+std::vector<int> Pack(std::vector<Glyph>& glyphs, int pageSize) {
+  std::vector<Glyph*> order;
+  for (Glyph& g : glyphs) order.push_back(&g);
+  std::stable_sort(order.begin(), order.end(), [](const Glyph* a, const Glyph* b) {
+    return a->pic.h != b->pic.h ? a->pic.h > b->pic.h : a->id < b->id;
+  });
+  std::vector<int> heights{0};
+  int x = kGap, y = kGap, shelf = 0;
+  for (Glyph* g : order) {
+    if (x + g->pic.w + kGap > pageSize) x = kGap, y += shelf + kGap, shelf = 0;
+    if (y + g->pic.h + kGap > pageSize) heights.push_back(0), x = kGap, y = kGap, shelf = 0;
+    g->x = x, g->y = y, g->page = int(heights.size()) - 1;
+    x += g->pic.w + kGap;
+    shelf = std::max(shelf, g->pic.h);
+    heights.back() = std::max(heights.back(), y + g->pic.h + kGap);
+  }
+  for (int& h : heights) h = PowerOfTwo(h);
+  return heights;
+}
+
+std::string Attr(const char* name, long v) {
+  return std::string(" ") + name + "=\"" + std::to_string(v) + "\"";
+}
+
+std::string FntXml(const std::string& name, const GameFont& f, const TextStyle& style, int baseline,
+                   const std::vector<Glyph>& glyphs, const std::vector<int>& pageHeights) {
+  std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>\n";
+  x += "  <info face=\"" + name + "\"" + Attr("size", f.lineHeight) +
+       " bold=\"1\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\" aa=\"1\""
+       " padding=\"0,0,0,0\" spacing=\"" +
+       std::to_string(kGap) + "," + std::to_string(kGap) + "\"" +
+       Attr("outline", style.outline ? style.outlineWidth : 0) + "/>\n";
+  x += "  <common" + Attr("lineHeight", f.lineHeight) + Attr("base", baseline) +
+       Attr("scaleW", PageSize(f.emPixels)) + Attr("scaleH", pageHeights.front()) +
+       Attr("pages", long(pageHeights.size())) + " packed=\"0\"/>\n";
+  x += "  <pages>\n";
+  for (size_t i = 0; i < pageHeights.size(); ++i)
+    x += "    <page" + Attr("id", long(i)) + " file=\"" + name + "_" + std::to_string(i) +
+         ".png\"/>\n";
+  x += "  </pages>\n  <chars" + Attr("count", long(glyphs.size())) + ">\n";
+  for (const Glyph& g : glyphs)
+    x += "    <char" + Attr("id", g.id) + Attr("x", g.x) + Attr("y", g.y) + Attr("width", g.pic.w) +
+         Attr("height", g.pic.h) + Attr("xoffset", g.xoffset) + Attr("yoffset", g.yoffset) +
+         Attr("xadvance", g.xadvance) + Attr("page", g.page) + " chnl=\"15\"/>\n";
+  return x + "  </chars>\n</font>\n";
+}
+
+void BuildFont(Stage& stage, const std::string& name) {
+  const GameFont& f = Find(name);
+  const TextStyle style = GameFontStyle(name);
+  const FontMetrics fm = GetFontMetrics(style.fontFile, style.pixelSize);
+  // The ink from cap line to descender sits in the middle of the line.
+  const int baseline = (f.lineHeight - (fm.capHeight + fm.descent)) / 2 + fm.capHeight;
+  std::vector<Glyph> glyphs;
+  for (const CharSource& c : CharacterSet(style.fontFile)) {
+    TextStyle face = style;
+    face.fontFile = c.face;
+    glyphs.push_back(MakeGlyph(c.id, face, baseline));
+  }
+  const int pageSize = PageSize(f.emPixels);
+  const std::vector<int> heights = Pack(glyphs, pageSize);
+  const std::string folder = std::string(kLanguageMember) + "Fonts/";
+  for (size_t page = 0; page < heights.size(); ++page) {
+    Picture pic(pageSize, heights[page]);
+    for (const Glyph& g : glyphs)
+      if (g.page == int(page))
+        for (int y = 0; y < g.pic.h; ++y)
+          std::copy_n(&g.pic.rgba[size_t(y) * g.pic.w * 4], size_t(g.pic.w) * 4,
+                      &pic.rgba[(size_t(g.y + y) * pic.w + g.x) * 4]);
+    stage.PutPng(folder + name + "_" + std::to_string(page) + ".png", pic);
+  }
+  stage.PutText(folder + name + ".fnt", FntXml(name, f, style, baseline, glyphs, heights));
+}
+
+void BuildFonts(Stage& stage) {
+  for (const std::string& name : GameFontNames()) BuildFont(stage, name);
+}
+
+MKPAK_BUILDER("fonts", BuildFonts);
+
+}  // namespace
+
+std::vector<std::string> GameFontNames() {
+  std::vector<std::string> names;
+  for (const GameFont& f : kGameFonts) names.push_back(f.name);
+  return names;
+}
+
+std::string GameFontFile(const std::string& fontName) {
+  return kFaces + Find(fontName).file;
+}
+
+int GameFontSize(const std::string& fontName) {
+  return Find(fontName).emPixels;
+}
+
+TextStyle GameFontStyle(const std::string& fontName) {
+  const GameFont& f = Find(fontName);
+  TextStyle s;
+  s.fontFile = kFaces + f.file;
+  s.pixelSize = f.emPixels;
+  s.outline = 0xff3b2210;  // dark wood brown reads on sand, sea and panels alike
+  s.outlineWidth = std::max(2, f.emPixels / 12);
+  s.shadow = 0x70000000;
+  s.shadowDx = s.shadowDy = std::max(1, f.emPixels / 14);
+  if (fontName == "ScoreFont") s.fill = 0xfffff3a0, s.fillBottom = 0xffe7a400;  // gold
+  return s;
+}
+
+}  // namespace mkpak

@@ -1,0 +1,76 @@
+// mkpak <content dir> <game dir>: runs every registered builder into a staging folder, packs
+// the staged "Data/" tree into <game dir>/Data.pak and writes the on-disk logo beside it.
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "Mkpak.h"
+#include "data/PakFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Members are added in sorted folder order, so the archive's table is the same on every run.
+void Pack(const fs::path& stageRoot, const fs::path& pakPath) {
+  const fs::path previous = fs::current_path();
+  const fs::path temp = fs::absolute(pakPath).concat(".tmp");
+  fs::current_path(stageRoot);
+  {
+    TPakFile pak;
+    pak.AddDirectory("Data/");
+    pak.Build(temp.string());
+    pak.Free();
+  }
+  fs::current_path(previous);
+  fs::rename(temp, pakPath);  // a reader never sees a half-written archive
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: mkpak <content dir> <game dir>\n");
+    return 2;
+  }
+  try {
+    const auto start = std::chrono::steady_clock::now();
+    const fs::path content = fs::absolute(argv[1]), game = fs::absolute(argv[2]);
+    const fs::path stageRoot = game / ".stage";
+    fs::remove_all(stageRoot);  // members of builders that are gone must not linger
+    fs::create_directories(stageRoot / "Data");
+    mkpak::Stage stage(stageRoot.string());
+    stage.SetContentDir(content.string());
+    // A failing builder does not stop the others: every failure is listed, the archive is
+    // still packed from what was built, and the run ends with an error status.
+    int failures = 0;
+    for (const std::string& name : mkpak::BuilderNames()) {
+      const auto t = std::chrono::steady_clock::now();
+      try {
+        mkpak::RunBuilder(name, stage);
+        std::printf("mkpak: %-24s %6.2f s\n", name.c_str(), Seconds(t));
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "mkpak: builder %s failed: %s\n", name.c_str(), e.what());
+        ++failures;
+      }
+    }
+    mkpak::WriteLogo(content.string(), game.string());
+    Pack(stageRoot, game / "Data.pak");
+    std::printf("mkpak: Data.pak done in %.2f s\n", Seconds(start));
+    if (failures) {
+      // Dated in the past, the archive counts as stale, so the next build runs mkpak again.
+      const fs::path pak = game / "Data.pak";
+      fs::last_write_time(pak, fs::last_write_time(pak) - std::chrono::hours(24 * 365 * 20));
+      std::fprintf(stderr, "mkpak: %d builder(s) failed\n", failures);
+    }
+    return failures ? 1 : 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "mkpak: %s\n", e.what());
+    return 1;
+  }
+}
