@@ -90,7 +90,11 @@ std::vector<std::u16string> Lines(const std::u16string& text) {
 
 std::shared_ptr<TIniFile> TIniFile::Open(const std::string& path, int code) {
   std::vector<uint8_t> bytes;
-  if (!io::LoadBytes(path, bytes)) sys::Fatal("File not found " + path);
+  // An unreadable file is not worth ending the game for: callers fall back to defaults.
+  if (!io::LoadBytes(path, bytes)) {
+    sys::DebugLog("File not found " + path);
+    return nullptr;
+  }
   auto ini = std::make_shared<TIniFile>();
   ini->Contents = FromBytes(bytes);
   ini->FileName = path;

@@ -19,7 +19,7 @@ class TIniFile {
   std::u16string Password = PASSWORD;
   int Code = 0;
 
-  // Loads a file that must exist; code non-zero means it is stored scrambled.
+  // Loads a file; null when it cannot be read. Code non-zero means it is stored scrambled.
   static std::shared_ptr<TIniFile> Open(const std::string& path, int code);
   virtual ~TIniFile() = default;
 

@@ -275,6 +275,10 @@ void TRecords::Load() {
     return;
   }
   auto ini = TIniFile::Open(file, 0);
+  if (!ini) {
+    Clear();
+    return;
+  }
   for (int i = 0; i <= MAX_RECORDS; ++i) {
     const std::string section = std::to_string(i);
     Name[i] = ini->ReadString(section, "Name", "");
@@ -292,6 +296,7 @@ void TRecords::Save() {
     if (!io::SaveText(file, "")) return;
   }
   auto ini = TIniFile::Open(file, 0);
+  if (!ini) return;
   for (int i = 0; i <= MAX_RECORDS; ++i) {
     const std::string section = std::to_string(i);
     ini->WriteString(section, "Name", Name[i]);

@@ -190,9 +190,8 @@ TEST_F(IniTest, DamagedFilesReadAsFarAsTheyAreSound) {
   EXPECT_EQ(OpenText(cases[0])->ReadString("S", "k", "d"), "d");  // no line end after the value
 }
 
-TEST_F(IniTest, OpeningAMissingFileEnds) {
-  auto end = EndOf([] { TIniFile::Open("absent.ini", 0); });
-  EXPECT_NE(end.status, 0);
+TEST_F(IniTest, AFileThatCannotBeReadOpensAsNothing) {
+  EXPECT_EQ(TIniFile::Open("absent.ini", 0), nullptr);  // callers fall back to defaults
 }
 
 }  // namespace
