@@ -19,6 +19,3 @@ void StartComixLoop() {
 void FinalComixLoop() {
   EmptyScreenLoop(true);
 }
-void Match3Loop() {
-  EmptyScreenLoop(true);
-}

@@ -1,0 +1,518 @@
+#include "boards/match3/Match3Screen.h"
+
+#include <string>
+#include <utility>
+
+#include "adventure/Level.h"
+#include "adventure/ScoreCoin.h"
+#include "app/FrameLoop.h"
+#include "app/GameState.h"
+#include "app/ScreenLoops.h"
+#include "audio/Audio.h"
+#include "boards/frame/PauseTable.h"
+#include "boards/frame/Statistic.h"
+#include "boards/frame/TimeBar.h"
+#include "boards/frame/TimeIsUp.h"
+#include "boards/frame/UpperCase.h"
+#include "boards/match3/Match3Board.h"
+#include "boards/match3/Match3Bonus.h"
+#include "boards/match3/Match3Glow.h"
+#include "boards/match3/Match3Level.h"
+#include "boards/match3/Match3Resources.h"
+#include "data/GameText.h"
+#include "data/PakFile.h"
+#include "data/Profile.h"
+#include "data/Resources.h"
+#include "effects/Text.h"
+#include "platform/Input.h"
+#include "platform/Stream.h"
+#include "platform/System.h"
+#include "side/Shake.h"
+
+namespace {
+
+constexpr int BOARD_PIXELS = MATCH3_SIZE * MATCH3_CELL;
+constexpr int HALF_CELL = MATCH3_CELL / 2;
+constexpr float PULSE_STEP = 0.03f;
+constexpr int IDLE_LIMIT = 1000;      // frames without a scored line before the hint
+constexpr int COMPLETE_FRAMES = 100;  // frames the board keeps moving after the last target
+constexpr float TIME_PER_FRAME = 0.012f;
+
+LevelRef LoadedLevel;  // the level the board was last set up with
+
+int Left(int x) {
+  return Match3BoardX + MATCH3_CELL * x;
+}
+int Top(int y) {
+  return Match3BoardY + MATCH3_CELL * y;
+}
+
+bool HoverValid() {
+  return Match3HoverX >= 0 && Match3HoverY >= 0;
+}
+
+bool Match3Won() {
+  return Match3Goal <= 0;
+}
+
+void DrawAt(const gfx::ImageRef& image, float x, float y, int frame = 0) {
+  if (image) gfx::DrawImage(*image, x, y, frame);
+}
+
+// A number behind a sign such as "+" or "$".
+std::string Prefixed(const char* sign, int n) {
+  std::string text(sign);
+  text += std::to_string(n);
+  return text;
+}
+
+// ---- what the rules show and play ----
+
+const audio::SoundRef* RuleSound(const std::string& name) {
+  static const std::pair<const char*, const audio::SoundRef*> sounds[] = {
+      {"Wrong.ogg", &WrongSound},
+      {"Bomb.ogg", &BombSound},
+      {"Lightning.ogg", &LightningSound},
+      {"Bonus_Active.ogg", &Bonus_ActiveSound},
+      {"Tile1.ogg", &Tile1Sound},
+      {"Piece1.ogg", &Piece1Sound},
+      {"Ice.ogg", &IceSound},
+      {"Board.ogg", &BoardSound},
+      {"Piece_Click.ogg", &Piece_ClickSound}};
+  for (const auto& [file, sound] : sounds)
+    if (name == file) return sound;
+  return nullptr;
+}
+
+void Burst(const EmitterRef& emitter, int x, int y, int count) {
+  if (!emitter) return;
+  emitter->SetPosition(x, y);
+  emitter->CreateParticle(count);
+}
+
+void TileHit(int x, int y, int floor) {
+  if (!Tile1Emitter) return;
+  Tile1Emitter->parFrameStart = floor == 3 ? 4 : 0;
+  Tile1Emitter->parFrameEnd = floor == 3 ? 7 : 3;
+  Burst(Tile1Emitter, Left(x) + 5, Top(y) + 5, 5);
+}
+
+// The gem bursts in its own colour.
+void GemBurst(int x, int y, int colour) {
+  if (!Piece1Emitter) return;
+  const int cx = Left(x) + HALF_CELL, cy = Top(y) + HALF_CELL;
+  Piece1Emitter->SetPosition(cx, cy);
+  if (TParticle* p = Piece1Emitter->AddParticle()) {
+    p->Frame = colour - 1;
+    p->Pos = {static_cast<float>(cx), static_cast<float>(cy)};
+  }
+}
+
+void Blast(int x, int y, int kind) {
+  const int off = kind == CELL_BOMB ? 10 : 5;
+  Burst(BombEmitter, Left(x) + off, Top(y) + off, 35);
+  const int wave = kind == CELL_BOMB ? 30 : HALF_CELL;
+  Burst(WaveEmitter, Left(x) + wave, Top(y) + wave, 1);
+  ScreenShake.Create();
+}
+
+void BonusCreated(int x, int y, int) {
+  const int cx = Left(x) + HALF_CELL, cy = Top(y) + HALF_CELL;
+  Burst(BonusAppearEmitter, cx, cy, 1);
+  if (!HammerShineEmitter) return;
+  HammerShineEmitter->SetPosition(cx, cy);
+  for (float spin : {1.5f, -1.0f, -0.5f})
+    if (TParticle* p = HammerShineEmitter->AddParticle()) p->AngleDelta = spin;
+}
+
+void BeamStrike(int px, int py) {
+  ScreenShake.Create();
+  Burst(FlashEmitter, px - 10, py - 256, 100);
+}
+
+// ---- the frame ----
+
+// The overlays of the level frame, first present first; true when one ran.
+bool RunOverlay() {
+  if (PauseTable) {
+    PauseTable->Update();
+    if (PauseTable->Complete) PauseTable = nullptr;
+    return true;
+  }
+  if (LevelStatistic) {
+    LevelStatistic->Update();
+    if (LevelStatistic->Complete) {
+      LevelStatistic = nullptr;
+      StartNextLevel();
+      // The next level of the stage is again a match3 one: the board restarts in place.
+      if (GameState == STATE_MATCH3 && NextState == STATE_MATCH3 && CurrentLevel &&
+          CurrentLevel != LoadedLevel)
+        Match3LoadLevel();
+    }
+    return true;
+  }
+  if (TimeIsUp) {
+    TimeIsUp->Update();
+    return true;
+  }
+  return false;
+}
+
+// The hover cell becomes the selection, or starts a swap with a selected neighbour.
+void SelectHover() {
+  const int hx = Match3HoverX, hy = Match3HoverY;
+  // A selection whose element has gone or changed meanwhile cannot be swapped any more.
+  if (Match3SelectX >= 0 && Match3CanSelect(Match3SelectX, Match3SelectY) &&
+      Match3IsNeighbour(Match3SelectX, Match3SelectY, hx, hy)) {
+    Match3StartSwap(Match3SelectX, Match3SelectY, hx, hy);
+    input::FlushMouse();
+    ClearMouseHits();
+    return;
+  }
+  Match3SelectX = hx;
+  Match3SelectY = hy;
+  Match3SelectPulse = 0;
+}
+
+void UpdatePulse() {
+  if (Match3PulseDir == 0) {
+    Match3SelectPulse += PULSE_STEP;
+    if (Match3SelectPulse >= 1.0f) {
+      Match3SelectPulse = 1.0f;
+      Match3PulseDir = 1;
+    }
+  } else {
+    Match3SelectPulse -= PULSE_STEP;
+    if (Match3SelectPulse <= 0.0f) {
+      Match3SelectPulse = 0.0f;
+      Match3PulseDir = 0;
+    }
+  }
+}
+
+void AnnounceNoMoves() {
+  Match3Reshuffle = 1;
+  Match3NoMovesText =
+      TText::Create(StartFont, UpperCase(GameText.Find("NO_MORE_MOVES")), 510, 270, 0);
+  Sound::Play(TimeIsUpSound);
+}
+
+void ShowLevelStatistic(int timeBonus, int levelScore, int coins) {
+  ShowStatistic(4);
+  LevelStatistic->SetItem(0, GameText.Find("LEVEL"), CurrentLevel->Name);
+  LevelStatistic->SetItem(1, GameText.Find("TIME_BONUS"), std::to_string(timeBonus));
+  LevelStatistic->SetItem(2, GameText.Find("LEVEL_SCORE"), std::to_string(levelScore));
+  if (PlayMode == PLAY_FREEPLAY)
+    LevelStatistic->SetItem(3, GameText.Find("TOTAL_SCORE"), std::to_string(Score::value));
+  else
+    LevelStatistic->SetItem(3, GameText.Find("LEVEL_COIN"), Prefixed("$", coins));
+}
+
+void FinishLevel() {
+  Match3Bonus->ToPutNoAnim();
+  const int timeBonus = RelaxMode ? 0 : Match3TimeBar->GetProcent() * 10;
+  const int levelScore = Score::value - Score::temp + timeBonus;
+  const int coins = levelScore / 10;
+  if (PlayMode != PLAY_FREEPLAY) Coin::Plus(coins, 0);
+  if (timeBonus > 0) Score::Plus(timeBonus);
+  Match3CompleteTimer = 0;
+  Match3SelectX = Match3SelectY = Match3TargetX = Match3TargetY = -1;
+  ShowLevelStatistic(timeBonus, levelScore, coins);
+}
+
+// A level file the board cannot use: say why and go back to the menu.
+void RefuseLevel(const std::string& file, const std::string& reason) {
+  sys::Message(file + " - " + reason);
+  SetState(STATE_MENU);
+}
+
+bool InArchive(const std::string& member) {
+  for (TPakFile* pak : TPakFile::PakList)
+    if (pak->Contains(member)) return true;
+  return false;
+}
+
+// ---- drawing ----
+
+gfx::ImageRef FloorImage(int floor) {
+  if (floor >= 1 && floor <= 3) return Match3FloorImage[floor];
+  if (floor == -1 || floor == -2) return Match3StoneImage[-floor];
+  return nullptr;
+}
+
+template <size_t N>
+gfx::ImageRef Numbered(const std::array<gfx::ImageRef, N>& images, int n) {
+  return n >= 1 && n < static_cast<int>(N) ? images[n] : nullptr;
+}
+
+gfx::ImageRef SpecialImage(int kind) {
+  if (kind == CELL_BOMB) return Match3BombImage;
+  if (kind == CELL_DYNAMITE) return Match3DynamiteImage;
+  if (kind == CELL_LIGHTNING) return Match3FlashImage;
+  return nullptr;
+}
+
+// The element's picture and frame; null for nothing or a value outside the picture set.
+gfx::ImageRef ElementImage(int x, int y, int& frame) {
+  const int value = static_cast<int>(Match3Value[x][y]);
+  frame = 0;
+  switch (Match3Kind[x][y]) {
+    case CELL_GEM:
+      return Numbered(Match3GemImage, value);
+    case CELL_ICE:
+      return Numbered(Match3IceImage, value);
+    case CELL_BOX:
+      return Numbered(Match3BoxImage, value);
+    case CELL_EMPTY:
+      return nullptr;
+    default: {
+      gfx::ImageRef image = SpecialImage(Match3Kind[x][y]);
+      if (!image || value < 0 || value >= image->Frames()) return nullptr;
+      frame = value;
+      return image;
+    }
+  }
+}
+
+void DrawSelection() {
+  if (Match3SelectX < 0 || Match3Swapping != 0) return;
+  const float cx = Left(Match3SelectX) + HALF_CELL, cy = Top(Match3SelectY) + HALF_CELL;
+  DrawAt(Match3SelectImage, cx, cy);
+  gfx::SetBlend(gfx::LIGHTBLEND);
+  gfx::SetAlpha(Match3SelectPulse);
+  DrawAt(Match3SelectGlowImage, cx, cy);
+  gfx::SetBlend(gfx::ALPHABLEND);
+  gfx::SetAlpha(1.0f);
+}
+
+// The effect emitters of the board, in the order they are run.
+const EmitterRef* const kEmitters[] = {
+    &Tile1Emitter, &Piece1Emitter, &BoxEmitter,         &IceEmitter,         &BombEmitter,
+    &WaveEmitter,  &FlashEmitter,  &BonusAppearEmitter, &HammerTraceEmitter, &HammerShineEmitter};
+
+}  // namespace
+
+void Match3ConnectHooks() {
+  Match3Events hooks;
+  hooks.PlaySound = [](const std::string& name) {
+    if (const audio::SoundRef* sound = RuleSound(name)) Sound::Play(*sound);
+  };
+  hooks.AddScore = [](int points) { Score::Plus(points); };
+  hooks.AddEnergy = [] {
+    if (Match3Bonus) Match3Bonus->AddEnergy();
+  };
+  hooks.ScorePopup = [](int px, int py, int points) {
+    TScoreFX::Create(ScoreFont, px, py, Prefixed("+", points), 0.03f);
+  };
+  hooks.TileHit = TileHit;
+  hooks.GemBurst = GemBurst;
+  hooks.IceBroken = [](int x, int y) {
+    Burst(IceEmitter, Left(x) + HALF_CELL, Top(y) + HALF_CELL, 5);
+  };
+  hooks.BoxHit = [](int x, int y) {
+    Burst(BoxEmitter, Left(x) + HALF_CELL, Top(y) + HALF_CELL, 5);
+  };
+  hooks.Blast = Blast;
+  hooks.BonusCreated = BonusCreated;
+  hooks.BeamStrike = BeamStrike;
+  hooks.ClickHit = [] { return GetMouseHit(1) > 0; };
+  Match3Hooks = std::move(hooks);
+}
+
+void Match3Loop() {
+  StartFade(0);
+  LoadMatch3Resources();
+  Match3LoadLevel();
+  if (Music::current && Music::current == Game1Music)
+    Music::ChangeVolume(1.0f, 500);
+  else
+    Music::Play(Game1Music, 500);
+  while (GameState == STATE_MATCH3) {
+    if (!Paused) {
+      Match3Update();
+      Match3Draw();
+    }
+    UpdateFrame();
+    DrawFrame();
+    WaitFrame();
+  }
+  Match3Reset();
+  Match3Hooks = Match3Events{};
+  LoadedLevel = nullptr;
+  FreeMatch3Resources();
+}
+
+void Match3LoadLevel() {
+  if (!CurrentLevel) sys::Fatal("Level = Null");
+  const std::string file = CurrentLevel->File;
+  io::StreamRef in = InArchive(file) ? io::ReadStream("pak::" + file) : nullptr;
+  if (!in) sys::MessageAndEnd(file + " - Not Load");
+  const std::string error = Match3ReadLevel(*in);
+  if (!error.empty()) {
+    RefuseLevel(file, error);
+    return;
+  }
+  LoadedLevel = CurrentLevel;
+  Match3ConnectHooks();
+  Match3Reset();
+  Match3InitBoard();
+  TText::Create(StartFont, "LEVEL " + CurrentLevel->Name, 510, 270, 0);
+  Sound::Play(StartLevelSound);
+}
+
+void Match3Reset() {
+  Match3SelectX = Match3SelectY = Match3TargetX = Match3TargetY = -1;
+  Match3HoverX = Match3HoverY = -1;
+  Match3Swapping = 0;
+  Match3IdleTimer = 0;
+  Match3CompleteTimer = 0;
+  // A "no more moves" clearing still waiting belongs to the level that is gone.
+  Match3Reshuffle = 0;
+  Match3NoMovesText = nullptr;
+  Match3TimeBar->Reset();
+  TGlow_Match3::Reset();
+  Match3Check = 1;
+  Score::SetTemp();
+  Match3Bonus->Reset();
+  Match3Hint->Reset();
+  TText::TextList.clear();
+  TShineFX::Clear();
+  Match3ClearLists();
+  PauseTable = nullptr;
+  TimeIsUp = nullptr;
+  LevelStatistic = nullptr;
+}
+
+void Match3Update() {
+  if (QuitShown) {
+    // The quit table needs the mouse pointer: the hammer goes back to its bar.
+    Match3Bonus->ToPutNoAnim();
+    return;
+  }
+  UpdateMatch3Fon();
+  Match3UpdateFX();
+  TText::Update();
+  if (RunOverlay()) return;
+  Match3UpdateHover();
+  Match3Input();
+  Match3UpdateBoard();
+  Match3Gravity();
+  Match3Refill();
+  Match3NoMoreMoves();
+  Match3UpdatePanel();
+  Match3CheckComplete();
+  Match3Frame += 1;
+}
+
+void Match3UpdateHover() {
+  if (GetMouseSpeedX() == 0 && GetMouseSpeedY() == 0) return;
+  const int mx = input::MouseX() - Match3BoardX, my = input::MouseY() - Match3BoardY;
+  Match3HoverX = Match3HoverY = -1;
+  if (mx < 0 || mx >= BOARD_PIXELS || my < 0 || my >= BOARD_PIXELS) return;
+  const int x = mx / MATCH3_CELL, y = my / MATCH3_CELL;
+  if (!Match3Playable(x, y)) return;
+  Match3HoverX = x;
+  Match3HoverY = y;
+}
+
+void Match3Input() {
+  if (Match3Won()) return;
+  if (GetMouseState(1) == MOUSE_HELD && HoverValid() && Match3Swapping == 0 &&
+      Match3CanSelect(Match3HoverX, Match3HoverY))
+    SelectHover();
+  UpdatePulse();
+}
+
+void Match3NoMoreMoves() {
+  if (++Match3IdleTimer > IDLE_LIMIT) {
+    Match3IdleTimer = 0;
+    int x = 0, y = 0, dir = 0;
+    if (Match3FindMove(x, y, dir))
+      Match3Hint->Show(x, y, dir);
+    else
+      AnnounceNoMoves();
+  }
+  if (Match3Reshuffle == 1 && Match3NoMovesText && Match3NoMovesText->Destroy) {
+    Match3ClearOneColour();
+    Match3NoMovesText = nullptr;
+    Match3Reshuffle = 0;
+  }
+  Match3Hint->Update();
+}
+
+void Match3UpdatePanel() {
+  UpdatePauseButton();
+  if (RelaxMode) {
+    Match3TimeBar->Update(0);
+  } else {
+    Match3TimeBar->Update(TIME_PER_FRAME);
+    // Once the last target is hit the level is won, even if the bar runs out meanwhile.
+    if (Match3TimeBar->Value <= 0 && !Match3Won()) StartTimeIsUp("");
+  }
+  Match3Bonus->Update();
+}
+
+void Match3CheckComplete() {
+  if (!Match3Won()) return;
+  if (++Match3CompleteTimer > COMPLETE_FRAMES) FinishLevel();
+}
+
+void Match3Draw() {
+  gfx::Cls();
+  ScreenShake.Start();
+  DrawMatch3Fon();
+  Match3DrawTiles();
+  Match3DrawElements();
+  Match3Hint->Draw();
+  Match3DrawPanel();
+  TText::Draw();
+  Match3DrawFX();
+  ScreenShake.Stop();
+  if (PauseTable) PauseTable->Draw();
+  if (LevelStatistic) LevelStatistic->Draw();
+}
+
+void Match3DrawTiles() {
+  for (int x = 0; x < MATCH3_SIZE; x++)
+    for (int y = 0; y < MATCH3_SIZE; y++) DrawAt(FloorImage(Match3Tile[x][y]), Left(x), Top(y));
+  if (HoverValid() && !Match3Won())
+    DrawAt(Match3HoverImage, Left(Match3HoverX) + HALF_CELL, Top(Match3HoverY) + HALF_CELL);
+}
+
+void Match3DrawElements() {
+  for (int x = 0; x < MATCH3_SIZE; x++)
+    for (int y = 0; y < MATCH3_SIZE; y++) {
+      if (!Match3Playable(x, y)) continue;
+      int frame = 0;
+      gfx::ImageRef image = ElementImage(x, y, frame);
+      if (!image) continue;
+      gfx::SetAlpha(Match3Alpha[x][y]);
+      const float px = static_cast<int>(Left(x) + HALF_CELL + Match3OffsetX[x][y]);
+      const float py = static_cast<int>(Top(y) + HALF_CELL + Match3OffsetY[x][y]);
+      gfx::DrawImage(*image, px, py, frame);
+    }
+  gfx::SetAlpha(1.0f);
+  Match3DrawFlashes();
+  DrawSelection();
+}
+
+void Match3DrawPanel() {
+  DrawLevelPanel();
+  Match3TimeBar->Draw();
+  Match3Bonus->Draw();
+}
+
+void Match3UpdateFX() {
+  for (const EmitterRef* emitter : kEmitters)
+    if (*emitter) (*emitter)->Update();
+  TShineFX::UpdateAll();
+  TScoreFX::UpdateAll();
+  TGlow_Match3::Update();
+}
+
+void Match3DrawFX() {
+  for (const EmitterRef* emitter : kEmitters)
+    if (*emitter) (*emitter)->Draw();
+  TShineFX::DrawAll();
+  TScoreFX::DrawAll();
+}

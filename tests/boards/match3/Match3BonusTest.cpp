@@ -1,0 +1,133 @@
+#include "Match3ScreenFixture.h"
+
+namespace {
+
+// Latches one click of a button in the frame that follows.
+void LatchClick(int button) {
+  input::OnMouseButton(button, true);
+  input::OnMouseButton(button, false);
+  UpdateMouse();
+}
+
+}  // namespace
+
+TEST_F(Match3ScreenTest, HammerBarFillsAfter56LinesAndThenWaits) {
+  Match3LoadLevel();
+  for (int line = 1; line <= 55; line++) Match3Bonus->AddEnergy();
+  EXPECT_LT(Match3Bonus->Procent, 100.0f);
+  EXPECT_EQ(Played(Bonus_ActiveSound), 0);
+  Match3Bonus->AddEnergy();
+  EXPECT_EQ(Match3Bonus->Procent, 100.0f);
+  EXPECT_EQ(Played(Bonus_ActiveSound), 1);
+  Match3Bonus->AddEnergy();
+  EXPECT_EQ(Played(Bonus_ActiveSound), 1);
+
+  // While the hammer is in hand nothing charges.
+  Match3Bonus->Procent = 0;
+  Match3Bonus->Active = 1;
+  Match3Bonus->AddEnergy();
+  EXPECT_EQ(Match3Bonus->Procent, 0.0f);
+}
+
+TEST_F(Match3ScreenTest, FullBarLendsTheHammerAndARightClickSendsItBack) {
+  Match3LoadLevel();
+  Match3Bonus->Procent = 100;
+  Match3SelectX = Match3SelectY = 1;
+  input::OnMouseMove(740, 560);  // over the bar
+  LatchClick(1);
+  Match3Bonus->Update();
+  ASSERT_EQ(Match3Bonus->Active, 1);
+  EXPECT_EQ(Match3Bonus->Procent, 0.0f);
+  EXPECT_EQ(Match3SelectX, -1);
+
+  input::OnMouseMove(CentreX(1), CentreY(1));
+  LatchClick(2);
+  Match3Bonus->Update();
+  EXPECT_EQ(Match3Bonus->Active, 0);
+  ASSERT_NE(Match3Bonus->Put, nullptr);
+  // From (275, 175) to (720, 525) at 18 pixels a frame: 566 pixels, 32 steps.
+  int frames = 1;
+  UpdateMouse();
+  while (Match3Bonus->Put && frames < 100) {
+    EXPECT_EQ(Match3Bonus->Procent, 0.0f);
+    Match3Bonus->Update();
+    frames++;
+  }
+  EXPECT_EQ(frames, 33);
+  EXPECT_EQ(Match3Bonus->Procent, 100.0f);
+}
+
+TEST_F(Match3ScreenTest, HammerStrikesAnyNonEmptyCellAtTheEndOfItsSwing) {
+  struct Case {
+    const char* name;
+    int kind, value;
+    int kindAfter, valueAfter;
+  };
+  const Case cases[] = {{"box loses strength", CELL_BOX, 2, CELL_BOX, 1},
+                        {"gem is removed", CELL_GEM, 1, CELL_EMPTY, 1},
+                        {"ice thaws", CELL_ICE, 3, CELL_GEM, 3},
+                        {"bomb goes off", CELL_BOMB, 0, CELL_EMPTY, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Match3LoadLevel();
+    Match3Kind[3][2] = c.kind;
+    Match3Value[3][2] = static_cast<float>(c.value);
+    Match3HoverX = 3, Match3HoverY = 2;
+    Match3Bonus->Active = 1;
+    LatchClick(1);
+    Match3Bonus->Update();
+    ASSERT_EQ(Match3Bonus->Kick, 1);
+    EXPECT_EQ(Match3Bonus->Active, 0);
+    UpdateMouse();
+    for (int frame = 2; frame <= 25; frame++) Match3Bonus->Update();
+    EXPECT_EQ(Match3Kind[3][2], c.kind);  // still swinging
+    Match3Bonus->Update();                // the 26th frame: the blow
+    EXPECT_EQ(Match3Bonus->Kick, 0);
+    EXPECT_EQ(Match3Kind[3][2], c.kindAfter);
+    if (c.kindAfter != CELL_EMPTY) EXPECT_EQ(Match3Value[3][2], c.valueAfter);
+    EXPECT_FLOAT_EQ(Match3Bonus->Procent, c.kind == CELL_BOMB ? 5 * 1.8f : 1.8f);
+  }
+}
+
+TEST_F(Match3ScreenTest, HammerRefusesAnEmptyCell) {
+  Match3LoadLevel();
+  Match3Kind[3][2] = CELL_EMPTY;
+  Match3HoverX = 3, Match3HoverY = 2;
+  Match3Bonus->Active = 1;
+  LatchClick(1);
+  Match3Bonus->Update();
+  EXPECT_EQ(Match3Bonus->Active, 1);
+  EXPECT_EQ(Match3Bonus->Kick, 0);
+}
+
+TEST_F(Match3ScreenTest, HintArrowSitsOnTheEdgeOfTheMove) {
+  Match3LoadLevel();  // board at (200, 100)
+  struct Case {
+    int dir, x, y, angle;
+  };
+  const Case cases[] = {{DIR_UP, 200 + 100 + 25, 100 + 150, 90},
+                        {DIR_DOWN, 200 + 100 + 25, 100 + 200, 90},
+                        {DIR_LEFT, 200 + 100, 100 + 150 + 25, 0},
+                        {DIR_RIGHT, 200 + 150, 100 + 150 + 25, 0}};
+  for (const Case& c : cases) {
+    Match3Hint->Show(2, 3, c.dir);
+    EXPECT_EQ(Match3Hint->x, c.x) << c.dir;
+    EXPECT_EQ(Match3Hint->y, c.y) << c.dir;
+    EXPECT_EQ(Match3Hint->Angle, c.angle) << c.dir;
+  }
+}
+
+TEST_F(Match3ScreenTest, HintFadesInHoldsFadesOutAndYieldsToASwap) {
+  Match3LoadLevel();
+  Match3Hint->Show(1, 1, DIR_RIGHT);
+  for (int frame = 1; frame <= 239; frame++) Match3Hint->Update();
+  EXPECT_EQ(Match3Hint->Activ, 1);
+  Match3Hint->Update();
+  EXPECT_EQ(Match3Hint->Activ, 0);
+
+  Match3Hint->Show(1, 1, DIR_RIGHT);
+  Match3Hint->Update();
+  Match3Swap(1, 1, 2, 1);
+  Match3Hint->Update();
+  EXPECT_EQ(Match3Hint->Activ, 0);
+}
