@@ -417,7 +417,9 @@ void Match3UpdateHover() {
 
 void Match3Input() {
   if (Match3Won()) return;
-  if (GetMouseState(1) == MOUSE_HELD && HoverValid() && Match3Swapping == 0 &&
+  // A tap on a touchpad presses and releases within one frame: count its click as a press too.
+  const bool pressed = GetMouseState(1) == MOUSE_HELD || GetMouseHit(1) > 0;
+  if (pressed && HoverValid() && Match3Swapping == 0 &&
       Match3CanSelect(Match3HoverX, Match3HoverY))
     SelectHover();
   UpdatePulse();

@@ -102,6 +102,25 @@ TEST_F(Match3ScreenTest, MovesMadeWithTheMouseWinTheLevelAndShowTheStatistics) {
   EXPECT_EQ(Score::value, made + bonus);
 }
 
+TEST_F(Match3ScreenTest, ATapReleasedWithinOneFrameSelectsAndSwapsLikeAPress) {
+  Match3LoadLevel();
+  int x = 0, y = 0, dir = 0, nx = 0, ny = 0;
+  for (int wait = 0; wait < 3000 && !(BoardStill() && Match3FindMove(x, y, dir)); wait++) Step();
+  ASSERT_TRUE(Match3FindMove(x, y, dir));
+  Neighbour(x, y, dir, nx, ny);
+  auto tap = [](int cx, int cy) {
+    MoveTo(cx, cy);
+    Button(1, true);
+    Button(1, false);
+    Step();
+  };
+  tap(x, y);
+  EXPECT_EQ(Match3SelectX, x);
+  EXPECT_EQ(Match3SelectY, y);
+  tap(nx, ny);
+  EXPECT_EQ(Match3Swapping, 1);
+}
+
 TEST_F(Match3ScreenTest, StatisticsLinesFollowTheModeOfPlay) {
   struct Case {
     int relax;
