@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "adventure/Level.h"
 #include "adventure/ScoreCoin.h"
@@ -14,6 +12,7 @@
 #include "frontend/MenuTables.h"
 #include "frontend/OptionsTables.h"
 #include "platform/TestSeams.h"
+#include "support/TempAppData.h"
 
 namespace {
 
@@ -41,31 +40,16 @@ class LevelTest : public ::testing::Test {
     seams::ThrowOnEnd(true);
     seams::Messages().clear();
     ResetFrameLoop();
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "palmora-level-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-    SettingsFolder = pattern + "/";
-    ProfileFile = SettingsFolder + "Profile.ini";
     GameText.Map = {{"LEVEL", "Level"}, {"GAME_MODE_INFO", "Mode"}};
-    ASSERT_EQ(TAdventure::LoadData(Write("Adventure.xml", kCatalogue)), 1);
+    ASSERT_EQ(TAdventure::LoadData(appData.Write("Adventure.xml", kCatalogue)), 1);
     TAdventure::Stage = TAdventure::Level = 1;
     PlayMode = PLAY_ADVENTURE;
     StageCompleted = 0;
     CurrentLevel = nullptr;
     GameState = NextState = STATE_MATCH3;
   }
-  void TearDown() override {
-    SelectLevel = nullptr;
-    std::filesystem::remove_all(folder);
-    SettingsFolder = ProfileFile = "";
-  }
-  std::string Write(const std::string& name, const std::string& text) {
-    const std::string path = (folder / name).string();
-    std::ofstream(path) << text;
-    return path;
-  }
-  std::filesystem::path folder;
+  void TearDown() override { SelectLevel = nullptr; }
+  TempAppData appData;  // the catalogues and the profile
 };
 
 TEST_F(LevelTest, CatalogueReadsStagesAndLevelsInFileOrder) {
@@ -92,10 +76,11 @@ TEST_F(LevelTest, GetLevelIsNullOutsideTheCatalogue) {
 }
 
 TEST_F(LevelTest, ABadOrMissingCatalogueLeavesNoLevels) {
-  EXPECT_EQ(TAdventure::LoadData(Write("Other.xml", "<stages><stage><level/></stage></stages>")),
-            1);
+  EXPECT_EQ(
+      TAdventure::LoadData(appData.Write("Other.xml", "<stages><stage><level/></stage></stages>")),
+      1);
   EXPECT_EQ(TAdventure::GetMaxStage(), 0);
-  const std::string missing = (folder / "none.xml").string();
+  const std::string missing = appData.Path("none.xml");
   EXPECT_EQ(TAdventure::LoadData(missing), 0);
   EXPECT_EQ(TAdventure::GetMaxStage(), 0);
   ASSERT_EQ(seams::Messages().size(), 1u);
@@ -196,7 +181,7 @@ TEST_F(LevelTest, FreePlayLevelsFollowTheActiveGame) {
 
 TEST_F(LevelTest, FinishingTheAdventureStartsItAnew) {
   PlayerName = "Ann";
-  Write("Profile.ini", "");  // the player's profile exists
+  appData.Write(ProfileFile, "");  // the player's profile exists
   Records.Name.fill("");
   Records.Score.fill(0);
   Score::Set(31000);

@@ -7,20 +7,13 @@
 #include "app/GameState.h"
 #include "platform/Input.h"
 #include "platform/TestSeams.h"
+#include "support/HeadlessDisplay.h"
 
-class AppTest : public ::testing::Test {
+class AppTest : public HeadlessDisplayTest {
  protected:
   void SetUp() override {
-    seams::UseVirtualClock(true, 1000);
-    seams::ThrowOnEnd(true);
-    input::Reset();
-    InitGraphics(800, 600, 0);
-    ResetFrameLoop();
+    HeadlessDisplayTest::SetUp();
     GameState = NextState = STATE_MENU;
-  }
-  void TearDown() override {
-    seams::ClearScript();
-    seams::SetFlipHook(nullptr);
   }
   // One frame of a screen loop without a screen.
   void Frame() {

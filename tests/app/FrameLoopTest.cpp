@@ -2,13 +2,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "AppFixture.h"
 #include "audio/Audio.h"
-#include "audio/FakeDevice.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
+#include "support/FakeAudioDevice.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -84,20 +84,8 @@ TEST_F(AppTest, MouseLatch) {
   EXPECT_EQ(GetMouseState(2), MOUSE_UP);
 }
 
-namespace {
-
-int Count(const FakeDevice& dev, const std::string& op) {
-  int n = 0;
-  for (auto& c : dev.calls) n += c.op == op;
-  return n;
-}
-
-}  // namespace
-
 TEST_F(AppTest, FocusLossPausesOnceAndFlushesInputOnReturn) {
-  auto owned = std::make_unique<FakeDevice>();
-  FakeDevice& dev = *owned;
-  audio::InstallDevice(std::move(owned));
+  FakeDevice& dev = *InstallFakeDevice();
   Audio::Init("DirectSound");
   gfx::SetClsColor(200, 200, 200);
   gfx::Cls();
@@ -118,15 +106,15 @@ TEST_F(AppTest, FocusLossPausesOnceAndFlushesInputOnReturn) {
   EXPECT_EQ(GetFadeAlpha(), 0.0f);  // nothing advanced while paused
   EXPECT_EQ(GameState, STATE_MENU);
   EXPECT_EQ(overlays, 1);
-  EXPECT_EQ(Count(dev, "pause"), MAX_CHANNELS + 1);  // every effect channel and the music
-  EXPECT_EQ(Count(dev, "resume"), 0);
+  EXPECT_EQ(dev.Count("pause"), MAX_CHANNELS + 1);  // every effect channel and the music
+  EXPECT_EQ(dev.Count("resume"), 0);
 
   input::OnMouseButton(1, true);  // the click that gives the focus back
   input::OnFocus(true);
   Frame();
   EXPECT_EQ(Paused, 0);
   EXPECT_EQ(PauseShown, 0);
-  EXPECT_EQ(Count(dev, "resume"), MAX_CHANNELS + 1);
+  EXPECT_EQ(dev.Count("resume"), MAX_CHANNELS + 1);
   UpdateMouse();
   EXPECT_EQ(GetMouseHit(1), 0);
   EXPECT_EQ(GetMouseState(1), MOUSE_UP);
@@ -175,9 +163,8 @@ TEST(Geometry, RectsOverlapEdges) {
 }
 
 TEST(SingleInstance, SecondInstanceEndsSilentlyWithStatusZero) {
-  auto dir = std::filesystem::temp_directory_path() / ("palmora-lock-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+  const TempDir dir("lock");
+  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
   ASSERT_TRUE(sys::AcquireInstanceLock("Palmora"));
   pid_t child = fork();
   if (child == 0) {
@@ -189,7 +176,6 @@ TEST(SingleInstance, SecondInstanceEndsSilentlyWithStatusZero) {
   int status = 0;
   waitpid(child, &status, 0);
   sys::ReleaseInstanceLock();
-  std::filesystem::remove_all(dir);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }

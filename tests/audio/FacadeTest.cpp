@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/Audio.h"
-#include "audio/FakeDevice.h"
+#include "support/FakeAudioDevice.h"
 
 namespace {
 
@@ -12,9 +12,7 @@ audio::SoundRef MakeSound() {
 class AudioFacade : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto fake = std::make_unique<FakeDevice>();
-    dev = fake.get();
-    audio::InstallDevice(std::move(fake));
+    dev = InstallFakeDevice();
     Music::current = nullptr;
     Music::factor = 1.0f;
     Music::target = 0.0f;

@@ -1,11 +1,11 @@
 // Every member the game loads is in Data.pak, in the shape the loaders expect.
 #include <set>
 
-#include "Manifest.h"
-#include "PakFixture.h"
 #include "data/BitmapFont.h"
 #include "data/Xml.h"
 #include "platform/AudioDevice.h"
+#include "support/Manifest.h"
+#include "support/Pak.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ xml::Doc ParseMember(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-class Manifest : public PakTest {};
+class Manifest : public DataPakTest {};
 
 TEST_F(Manifest, LanguageFileNamesTheEnglishFolder) {
   EXPECT_EQ(LanguageFolder, "pak::Data/Languages/English/");  // whole file, no line break

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "PakFixture.h"
 #include "data/BitmapFont.h"
+#include "support/Pak.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ std::string Upper(std::string s) {
 
 }  // namespace
 
-class TextFit : public PakTest {};
+class TextFit : public DataPakTest {};
 
 TEST_F(TextFit, EveryBoxTextFitsItsBox) {
   ASSERT_EQ(GameText.Load(LanguageFolder + "Text.xml"), 1);

@@ -2,13 +2,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/TestSeams.h"
+#include "support/ProgramEnd.h"
+#include "support/TempDir.h"
 
 class DataTest : public ::testing::Test {
  protected:
@@ -16,21 +17,15 @@ class DataTest : public ::testing::Test {
     seams::ThrowOnEnd(true);
     seams::Messages().clear();
     oldDir = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "palmora-data-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    std::filesystem::current_path(dir);
+    std::filesystem::current_path(dir.Path());
   }
   void TearDown() override {
     std::filesystem::current_path(oldDir);
-    std::filesystem::remove_all(dir);
     seams::ThrowOnEnd(false);
   }
 
-  static void WriteFile(const std::string& path, const std::string& bytes) {
-    std::filesystem::path p(path);
-    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
+  void WriteFile(const std::string& path, const std::string& bytes) const {
+    dir.Write(path, bytes);
   }
   static std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -40,17 +35,6 @@ class DataTest : public ::testing::Test {
     return std::string(v.begin(), v.end());
   }
 
-  std::filesystem::path oldDir, dir;
+  TempDir dir{"data"};
+  std::filesystem::path oldDir;
 };
-
-// Runs a call that must end the program and returns how it ended.
-template <typename F>
-seams::ProgramEnded EndOf(F&& call) {
-  try {
-    call();
-  } catch (const seams::ProgramEnded& e) {
-    return e;
-  }
-  ADD_FAILURE() << "the program did not end";
-  return seams::ProgramEnded(-1, "");
-}

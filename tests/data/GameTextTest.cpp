@@ -4,6 +4,7 @@
 #include "data/GameText.h"
 #include "data/PakFile.h"
 #include "platform/Stream.h"
+#include "support/Pak.h"
 
 namespace {
 
@@ -56,11 +57,7 @@ TEST_F(GameTextTest, LanguageFolderFromTheArchivePrefixesTheTable) {
   WriteFile("Data/Languages/Local.txt", "pak::Data/Languages/English/");
   WriteFile("Data/Languages/English/Text.xml",
             "<root><text id=\"GAME_TITLE\" value=\"Palmora\"/></root>");
-  TPakFile builder;
-  builder.AddDirectory("Data/");
-  builder.Build("Data.pak");
-  builder.Free();
-  auto pak = OpenPak("Data.pak");
+  auto pak = PackDataFolder("Data.pak");
 
   LanguageFolder = io::LoadText("pak::Data/Languages/Local.txt");
   EXPECT_EQ(LanguageFolder, "pak::Data/Languages/English/");

@@ -3,6 +3,7 @@
 #include "DataFixture.h"
 #include "data/PakFile.h"
 #include "platform/Stream.h"
+#include "support/Pak.h"
 
 namespace {
 
@@ -26,11 +27,7 @@ class PakTest : public DataTest {
     WriteFile("Data/Menu/pause.png", std::string("\x89PNG\0\x01\x02", 7));
     WriteFile("Data/Levels/Adventure.xml", "<root><level id=\"1\"/></root>");
     WriteFile("Data/empty.bin", "");
-    TPakFile builder;
-    builder.AddDirectory("Data/");
-    builder.Build("Test.pak");
-    builder.Free();
-    return OpenPak("Test.pak");
+    return PackDataFolder("Test.pak");
   }
 };
 

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "data/Profile.h"
 #include "platform/Files.h"
 #include "platform/System.h"
+#include "support/TempAppData.h"
 
 namespace {
 
@@ -19,31 +19,11 @@ class ProfileTest : public DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    setenv("APPDATA", dir.c_str(), 1);
-    SettingsFolder = sys::SettingsFolder("Palmora");
-    ProfileFile = SettingsFolder + "Profile.ini";
-    SettingFile = SettingsFolder + "Setting.ini";
     PlayerName.clear();
     ResetProfile();
-  }
-  void TearDown() override {
-    unsetenv("APPDATA");
-    DataTest::TearDown();
   }
 
-  // The profile file exists first, as after start-up: the save that creates it starts
-  // from the new-player values.
-  static void MakePlayer(const std::string& name, int score) {
-    PlayerName.clear();
-    SaveProfile();
-    PlayerName = name;
-    ResetProfile();
-    Score::Set(score);
-    SaveProfile();
-  }
-  static int StoredScore(const std::string& name) {
-    return TIniFile::Open(ProfileFile, 1)->ReadInt(name, "Score", -1);
-  }
+  TempAppData appData;
 };
 
 }  // namespace

@@ -2,13 +2,15 @@
 
 #include <bit>
 #include <cstring>
-#include <filesystem>
 #include <set>
 
 #include "effects/Emitter.h"
 #include "platform/Random.h"
 #include "platform/Stream.h"
 #include "platform/TestSeams.h"
+#include "support/Emitters.h"
+#include "support/Images.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -18,15 +20,10 @@ class EmitterTest : public ::testing::Test {
     rnd::Seed(1234);
     seams::ThrowOnEnd(true);
     seams::Messages().clear();
-    folder = std::filesystem::temp_directory_path() /
-             ("palmora_fx_" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(folder);
   }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-  std::string Path(const std::string& name) const { return (folder / name).string(); }
+  std::string Path(const std::string& name) const { return folder.Path(name); }
 
-  std::filesystem::path folder;
+  TempDir folder{"fx"};
 };
 
 int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset) {
@@ -85,38 +82,11 @@ TEST_F(EmitterTest, SavedFileHasTheFixedLayoutAndReadsBack) {
 
   TEmitter e;
   ASSERT_EQ(e.LoadFromFile(Path("a.p")), 1);
-  EXPECT_EQ(e.emmFlag, saved.emmFlag);
-  EXPECT_EQ(e.emmTimer, 7);
-  EXPECT_EQ(e.emmTimerMin, 3);
-  EXPECT_EQ(e.emmTimerMax, 9);
-  EXPECT_EQ(e.emmMaxParticle, 12);
-  EXPECT_EQ(e.emmPos.x, 101);
-  EXPECT_EQ(e.emmPos.y, -20);
-  EXPECT_EQ(e.emmBlend, 4);
-  EXPECT_EQ(e.parLifeMin, 20);
-  EXPECT_EQ(e.parLifeMax, 40);
-  EXPECT_EQ(e.parFrameStart, 1);
-  EXPECT_EQ(e.parFrameEnd, 3);
-  EXPECT_EQ(e.parZone.x, 30);
-  EXPECT_EQ(e.parZone.y, 12);
-  EXPECT_EQ(e.parSpeedMin, 0.5f);
-  EXPECT_EQ(e.parSpeedMax, 2.25f);
-  EXPECT_EQ(e.parGravityX, -0.1f);
-  EXPECT_EQ(e.parGravityY, 0.2f);
-  EXPECT_EQ(e.parDirection, 270);
-  EXPECT_EQ(e.parSpread, 45);
-  EXPECT_EQ(e.parRotationMin, -3);
-  EXPECT_EQ(e.parRotationMax, 3.5f);
-  EXPECT_EQ(e.parScaleMin, 0.5f);
-  EXPECT_EQ(e.parScaleMax, 1.5f);
-  EXPECT_EQ(e.parScaleDelta, -0.01f);
-  EXPECT_EQ(e.parAlphaStart, 0.1f);
-  EXPECT_EQ(e.parAlphaEnd, 0.2f);
-  EXPECT_EQ(e.parAlphaMiddle, 0.9f);
-  EXPECT_EQ(e.parAlphaTriggerPos, 0.25f);
-  EXPECT_EQ(e.parColorStart.g, 20);
+  TEmitter want = saved;
+  want.emmPos = {101, -20};
+  want.parZone = {30, 12};
+  ExpectSameSettings(e, want);
   EXPECT_FLOAT_EQ(e.parColorStart.gf, 20 / 255.0f);
-  EXPECT_EQ(e.parColorEnd.b, 220);
 }
 
 TEST_F(EmitterTest, ColoursAreClampedAndTheBlendKeepsItsLowByteWhenRead) {
@@ -308,11 +278,9 @@ TEST_F(EmitterTest, AutomaticBurstsFollowTheTimer) {
 }
 
 TEST_F(EmitterTest, DrawRestoresTheDrawingState) {
-  auto strip = std::make_shared<gfx::Pixmap>();
-  strip->width = 8, strip->height = 4, strip->rgba.assign(8 * 4 * 4, 200);
   TEmitter e = Plain(TEmitter::ALL & ~TEmitter::ADDPAR, 10);
   e.emmBlend = gfx::SHADEBLEND;
-  e.SetImage(gfx::CreateImage(*strip, 4, 4, 2));
+  e.SetImage(Strip(4, 4, 2));
   e.parScaleMin = e.parScaleMax = 3;
   e.parRotationMin = e.parRotationMax = 30;
   e.parAlphaStart = e.parAlphaMiddle = 0.5f;

@@ -6,8 +6,9 @@
 #include "adventure/ScoreCoin.h"
 #include "audio/Audio.h"
 #include "effects/FxResources.h"
-#include "platform/AudioDevice.h"
 #include "platform/Random.h"
+#include "support/FakeAudioDevice.h"
+#include "support/Images.h"
 
 namespace {
 
@@ -61,38 +62,17 @@ TEST(CoinTest, ChangesWithoutFramesStopARunningCounter) {
   }
 }
 
-// Counts the effects the game plays.
-class CueCounter : public audio::AudioDevice {
- public:
-  explicit CueCounter(int& cues) : cues(cues) {}
-  bool Open(const std::string&) override { return true; }
-  bool IsOpen() const override { return true; }
-  audio::Channel AllocChannel() override { return next++; }
-  void Cue(audio::Channel, const audio::SoundRef&) override { cues++; }
-  void Resume(audio::Channel) override {}
-  void Pause(audio::Channel) override {}
-  void Stop(audio::Channel) override {}
-  void SetVolume(audio::Channel, float) override {}
-  bool Playing(audio::Channel) const override { return false; }
-
- private:
-  int& cues;
-  audio::Channel next = 0;
-};
-
 class CoinFXTest : public ::testing::Test {
  protected:
   void SetUp() override {
     rnd::Seed(3);
-    audio::InstallDevice(std::make_unique<CueCounter>(cues));
+    device = InstallFakeDevice();
     Sound::Init();
     CoinSound = std::make_shared<audio::SoundData>();
     ArtPieceEmitter = std::make_shared<TEmitter>();
     ArtPieceEmitter->emmFlag = 0;  // sparkles stay where they are made
     ArtPieceEmitter->parLifeMin = ArtPieceEmitter->parLifeMax = 1000;
-    gfx::Pixmap strip;
-    strip.width = 16, strip.height = 4, strip.rgba.assign(16 * 4 * 4, 255);
-    MapCoinImage = gfx::CreateImage(strip, 4, 4, 4);
+    MapCoinImage = Strip(4, 4, 4);
     TCoinFX::Clear();
   }
   void TearDown() override {
@@ -102,7 +82,7 @@ class CoinFXTest : public ::testing::Test {
     MapCoinImage.reset();
     audio::InstallDevice(nullptr);
   }
-  int cues = 0;
+  FakeDevice* device = nullptr;
 };
 
 TEST_F(CoinFXTest, CoinsLeaveTwelveFramesApartAndSoundWhenTheyLand) {
@@ -117,12 +97,12 @@ TEST_F(CoinFXTest, CoinsLeaveTwelveFramesApartAndSoundWhenTheyLand) {
 
   std::vector<int> landings;  // frames in which a coin sound started
   for (int frame = 1; !TCoinFX::CoinList.empty(); frame++) {
-    const int before = cues;
+    const int before = device->Count("cue");
     TCoinFX::UpdateAll();
     if (frame == 1) EXPECT_GT(first->Bezier->timer, 0);  // the first starts at once
     if (frame == 72) EXPECT_EQ(seventh->Bezier->timer, 0);
     if (frame == 73) EXPECT_GT(seventh->Bezier->timer, 0);  // the seventh after 72 frames
-    for (int c = before; c < cues; c++) landings.push_back(frame);
+    for (int c = before; c < device->Count("cue"); c++) landings.push_back(frame);
   }
   ASSERT_EQ(landings.size(), 7u);
   EXPECT_GE(landings[0], 36);  // 35 steps of flight, then the landing frame

@@ -1,55 +1,34 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
-#include "app/Display.h"
 #include "data/PakFile.h"
 #include "frontend/Backgrounds.h"
 #include "frontend/FonAnim.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/TestSeams.h"
+#include "support/HeadlessDisplay.h"
+#include "support/Images.h"
+#include "support/ProgramEnd.h"
+#include "support/TempDir.h"
 
 namespace {
 
-gfx::ImageRef Strip(int w, int h, int frames) {
-  gfx::Pixmap pm;
-  pm.width = w * frames;
-  pm.height = h;
-  pm.hasAlpha = true;
-  pm.rgba.assign(size_t(pm.width) * h * 4, 255);
-  return gfx::CreateImage(pm, w, h, frames);
-}
-
-class BackgroundTest : public ::testing::Test {
+class BackgroundTest : public HeadlessDisplayTest {
  protected:
   void SetUp() override {
-    seams::ThrowOnEnd(true);
+    HeadlessDisplayTest::SetUp();
     seams::Messages().clear();
-    input::Reset();
     rnd::Seed(7);
-    InitGraphics(800, 600, 0);
     TLeaf::Clear();
   }
   void TearDown() override {
     TLeaf::Clear();
     TLeaf::Image = nullptr;
+    HeadlessDisplayTest::TearDown();
   }
 };
-
-template <typename F>
-seams::ProgramEnded EndOf(F&& call) {
-  try {
-    call();
-  } catch (const seams::ProgramEnded& e) {
-    return e;
-  }
-  ADD_FAILURE() << "the program did not end";
-  return seams::ProgramEnded(-1, "");
-}
 
 // A butterfly built by hand in the middle of the screen, heading as it flies.
 std::shared_ptr<TButterfly> Butterfly(uint8_t dir, uint8_t run) {
@@ -226,23 +205,19 @@ TEST_F(BackgroundTest, ButterflyLeavingOnItsFarSideComesBackFromAnEdge) {
 }
 
 TEST_F(BackgroundTest, ButterflyFileErrorsEndTheProgram) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("palmora-butterfly-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string wrong = (dir / "wrong.xml").string(), broken = (dir / "broken.xml").string();
-  std::ofstream(wrong) << "<moth><info run=\"1\"/></moth>";
-  std::ofstream(broken) << "<butterfly><info";
+  const TempDir dir("butterfly");
+  const std::string wrong = dir.Write("wrong.xml", "<moth><info run=\"1\"/></moth>");
+  const std::string broken = dir.Write("broken.xml", "<butterfly><info");
   struct {
     std::string path, message;
   } cases[] = {{broken, broken + " - not found"},
-               {(dir / "none.xml").string(), (dir / "none.xml").string() + " - not found"},
+               {dir.Path("none.xml"), dir.Path("none.xml") + " - not found"},
                {wrong, "incorrect xml " + wrong}};
   for (const auto& c : cases) {
     auto end = EndOf([&] { TButterfly::LoadFromXML(c.path); });
     EXPECT_EQ(end.message, c.message);
     EXPECT_NE(end.status, 0);
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(BackgroundTest, MenuBackgroundBuildsFromTheArchiveAndDrawsBothLayers) {

@@ -3,8 +3,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "adventure/Level.h"
@@ -18,42 +16,10 @@
 #include "frontend/Menu.h"
 #include "frontend/MenuTables.h"
 #include "platform/Input.h"
-#include "platform/System.h"
 #include "platform/TestSeams.h"
-
-inline gfx::ImageRef Strip(int w, int h, int frames = 1) {
-  gfx::Pixmap pm;
-  pm.width = w * frames;
-  pm.height = h;
-  pm.hasAlpha = true;
-  pm.rgba.assign(size_t(pm.width) * h * 4, 255);
-  return gfx::CreateImage(pm, w, h, frames);
-}
-
-inline gfx::ImageRef Centred(int w, int h) {
-  auto img = Strip(w, h);
-  img->MidHandle();
-  return img;
-}
-
-// Moves the mouse and, optionally, latches a left click for this frame.
-inline void Mouse(int x, int y, bool click = false) {
-  input::OnMouseMove(x, y);
-  if (click) {
-    input::OnMouseButton(1, true);
-    input::OnMouseButton(1, false);
-  }
-  UpdateMouse();
-}
-
-inline void Type(char32_t c) {
-  input::OnChar(static_cast<int>(c));
-}
-
-inline void HitKey(int key) {
-  input::OnKey(key, true);
-  input::OnKey(key, false);
-}
+#include "support/Images.h"
+#include "support/Input.h"
+#include "support/TempAppData.h"
 
 // One frame of a table or screen object: its update, then its draw (which places widgets).
 template <typename T>
@@ -76,15 +42,6 @@ class MenuTablesTest : public ::testing::Test {
   void SetUp() override {
     seams::ThrowOnEnd(true);
     seams::UseVirtualClock(true);
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "palmora-tables-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    appData = pattern;
-    setenv("APPDATA", appData.c_str(), 1);
-    SettingsFolder = sys::SettingsFolder("Palmora");
-    ProfileFile = SettingsFolder + "Profile.ini";
-    SettingFile = SettingsFolder + "Setting.ini";
-
     input::Reset();
     ResetFrameLoop();
     GameState = STATE_MENU;
@@ -111,22 +68,9 @@ class MenuTablesTest : public ::testing::Test {
   void TearDown() override {
     FreeMenuTables();
     MenuTable.reset();
-    std::filesystem::remove_all(appData);
-    unsetenv("APPDATA");
     seams::ThrowOnEnd(false);
     seams::UseVirtualClock(false);
   }
 
-  // A stored player with a score of its own. The profile file exists first, as after
-  // start-up: the save that creates it starts from the new-player values.
-  static void MakePlayer(const std::string& name, int score) {
-    PlayerName.clear();
-    SaveProfile();
-    PlayerName = name;
-    ResetProfile();
-    Score::Set(score);
-    SaveProfile();
-  }
-
-  std::filesystem::path appData;
+  TempAppData appData;
 };

@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "data/IniFile.h"
 #include "frontend/MenuTablesFixture.h"
 #include "frontend/ProfileTable.h"
 #include "frontend/SelectLevel.h"
@@ -16,10 +15,6 @@ int RowY(int i) {
 }
 constexpr int BTN_OK_X = 460, BTN_CANCEL_X = 300, LOW_ROW_Y = 375;  // OK and Cancel
 constexpr int BTN_NEW_X = 460, BTN_DELETE_X = 300, HIGH_ROW_Y = 325;
-
-int StoredScore(const std::string& name) {
-  return TIniFile::Open(ProfileFile, 1)->ReadInt(name, "Score", -1);
-}
 
 void MenuFrame() {
   UpdateMenuTables();

@@ -6,6 +6,7 @@
 #include "frontend/MenuTablesFixture.h"
 #include "frontend/SelectLevel.h"
 #include "platform/Stream.h"
+#include "support/Pak.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(SelectLevelTest, BackLetsThePhotosFallAndBringsTheMenuTable) {
 
 TEST_F(SelectLevelTest, PreviewsComeFromTheArchiveAndAMissingOneIsABlackRectangle) {
   const auto oldDir = std::filesystem::current_path();
-  std::filesystem::current_path(appData);
+  std::filesystem::current_path(appData.Path());
   const unsigned char png[] = {
       0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
       0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72,
@@ -155,13 +156,7 @@ TEST_F(SelectLevelTest, PreviewsComeFromTheArchiveAndAMissingOneIsABlackRectangl
   std::filesystem::create_directories("Data/Lang/Menu/LevelsMatch3");
   ASSERT_TRUE(io::SaveText("Data/Lang/Menu/LevelsMatch3/2.jpg",
                            std::string(reinterpret_cast<const char*>(png), sizeof png)));
-  {
-    TPakFile builder;
-    builder.AddDirectory("Data/");
-    builder.Build("Previews.pak");
-    builder.Free();
-  }
-  auto pak = OpenPak("Previews.pak");
+  auto pak = PackDataFolder("Previews.pak");
   LanguageFolder = "pak::Data/Lang/";
 
   TSelectLevel& s = Open();

@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 
-#include "app/Display.h"
-#include "app/FrameLoop.h"
 #include "data/Profile.h"
 #include "data/Resources.h"
 #include "frontend/Menu.h"
@@ -18,44 +14,24 @@
 #include "platform/Random.h"
 #include "platform/System.h"
 #include "platform/TestSeams.h"
+#include "support/HeadlessDisplay.h"
+#include "support/Images.h"
+#include "support/Input.h"
+#include "support/TempDir.h"
 
 namespace {
 
-gfx::ImageRef Strip(int w, int h, int frames) {
-  gfx::Pixmap pm;
-  pm.width = w * frames;
-  pm.height = h;
-  pm.hasAlpha = true;
-  pm.rgba.assign(size_t(pm.width) * h * 4, 255);
-  return gfx::CreateImage(pm, w, h, frames);
-}
-
-class TitleTest : public ::testing::Test {
+class TitleTest : public HeadlessDisplayTest {
  protected:
   void SetUp() override {
-    seams::UseVirtualClock(true, 1000);
-    seams::ThrowOnEnd(true);
+    HeadlessDisplayTest::SetUp();
     seams::ResetFrameCount();
-    input::Reset();
     rnd::Seed(3);
-    InitGraphics(800, 600, 0);
-    ResetFrameLoop();
     TLogo::LogoList.clear();
     TLogo::Current = nullptr;
-    dir = std::filesystem::temp_directory_path() / ("palmora-title-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
     logoPicture = std::filesystem::absolute("Logo/PalmoraGames.png").string();
   }
-  void TearDown() override {
-    seams::SetFlipHook(nullptr);
-    std::filesystem::remove_all(dir);
-  }
 
-  std::string Write(const std::string& name, const std::string& text) {
-    const std::string path = (dir / name).string();
-    std::ofstream(path) << text;
-    return path;
-  }
   std::string Logo(int time, const char* element = "logo") {
     return "<" + std::string(element) + " image=\"" + logoPicture + "\" time=\"" +
            std::to_string(time) + "\"/>";
@@ -81,7 +57,7 @@ class TitleTest : public ::testing::Test {
     return run;
   }
 
-  std::filesystem::path dir;
+  TempDir dir{"title"};
   std::string logoPicture;
 };
 
@@ -89,12 +65,12 @@ class TitleTest : public ::testing::Test {
 
 TEST_F(TitleTest, LogoFilesWithNothingToShowReturnAtOnce) {
   const std::string cases[] = {
-      Write("empty.xml", "<root/>"),
-      Write("wrongroot.xml", "<logos>" + Logo(1000) + "</logos>"),
-      Write("nopicture.xml",
-            "<root><logo image=\"" + (dir / "none.png").string() + "\" time=\"1000\"/></root>"),
-      Write("broken.xml", "<root><logo"),
-      (dir / "missing.xml").string(),
+      dir.Write("empty.xml", "<root/>"),
+      dir.Write("wrongroot.xml", "<logos>" + Logo(1000) + "</logos>"),
+      dir.Write("nopicture.xml",
+                "<root><logo image=\"" + dir.Path("none.png") + "\" time=\"1000\"/></root>"),
+      dir.Write("broken.xml", "<root><logo"),
+      dir.Path("missing.xml"),
   };
   for (const auto& url : cases) {
     Run run = Show(url);
@@ -106,8 +82,8 @@ TEST_F(TitleTest, LogoFilesWithNothingToShowReturnAtOnce) {
 
 TEST_F(TitleTest, LogoFadesInStaysItsTimeAndFadesOut) {
   // The root's name is compared without case; children must be named exactly "logo".
-  Run run =
-      Show(Write("logo.xml", "<ROOT>" + Logo(9000, "Logo") + "<note/>" + Logo(1000) + "</ROOT>"));
+  Run run = Show(
+      dir.Write("logo.xml", "<ROOT>" + Logo(9000, "Logo") + "<note/>" + Logo(1000) + "</ROOT>"));
   EXPECT_EQ(run.shown.size(), 1u);
   EXPECT_GE(run.maxAlpha, 1.0f);
   EXPECT_LE(run.maxAlpha, 1.04f);
@@ -120,7 +96,7 @@ TEST_F(TitleTest, LogoFadesInStaysItsTimeAndFadesOut) {
 }
 
 TEST_F(TitleTest, HeldMouseButtonSkipsEachLogoRightAfterItStartsToFadeIn) {
-  const std::string url = Write("two.xml", "<root>" + Logo(5000) + Logo(5000) + "</root>");
+  const std::string url = dir.Write("two.xml", "<root>" + Logo(5000) + Logo(5000) + "</root>");
   for (int button : {1, 2}) {
     input::Reset();
     seams::ResetFrameCount();
@@ -141,9 +117,9 @@ TEST_F(TitleTest, ShippedLogoFileBesideTheGameShowsItsLogo) {
 
 TEST_F(TitleTest, TitleLayoutIsReadWithoutRegardToCase) {
   TPmTitle title;
-  title.InitFromXml(Write("Title.xml",
-                          "<PmTitle><TITLE x=\"200\" y=\"330\"/>"
-                          "<Butterfly x=\"462\" y=\"350\" active=\"1\"/></PmTitle>"));
+  title.InitFromXml(dir.Write("Title.xml",
+                              "<PmTitle><TITLE x=\"200\" y=\"330\"/>"
+                              "<Butterfly x=\"462\" y=\"350\" active=\"1\"/></PmTitle>"));
   EXPECT_EQ(title.x, 200);
   EXPECT_EQ(title.y, 330);
   EXPECT_EQ(title.butterfly->x, 462);
@@ -151,7 +127,7 @@ TEST_F(TitleTest, TitleLayoutIsReadWithoutRegardToCase) {
   EXPECT_EQ(title.butterfly->active, 1);
 
   TPmTitle bare;  // missing elements leave zeros
-  bare.InitFromXml(Write("bare.xml", "<pmtitle><butterfly x=\"5\"/></pmtitle>"));
+  bare.InitFromXml(dir.Write("bare.xml", "<pmtitle><butterfly x=\"5\"/></pmtitle>"));
   EXPECT_EQ(bare.x, 0);
   EXPECT_EQ(bare.butterfly->x, 5);
   EXPECT_EQ(bare.butterfly->active, 0);
@@ -220,12 +196,6 @@ class IntroTest : public TitleTest {
     MenuTable = nullptr;
     ProfileTable = nullptr;
     TitleTest::TearDown();
-  }
-  // Latches a click of the given button for this frame.
-  static void Click(int button) {
-    input::OnMouseButton(button, true);
-    input::OnMouseButton(button, false);
-    UpdateMouse();
   }
 };
 

@@ -5,27 +5,10 @@
 #include "frontend/Tables.h"
 #include "frontend/Widgets.h"
 #include "platform/Input.h"
+#include "support/Images.h"
+#include "support/Input.h"
 
 namespace {
-
-gfx::ImageRef Strip(int w, int h, int frames) {
-  gfx::Pixmap pm;
-  pm.width = w * frames;
-  pm.height = h;
-  pm.hasAlpha = true;
-  pm.rgba.assign(size_t(pm.width) * h * 4, 255);
-  return gfx::CreateImage(pm, w, h, frames);
-}
-
-// Moves the mouse and, optionally, latches a left click for this frame.
-void Mouse(int x, int y, bool click = false) {
-  input::OnMouseMove(x, y);
-  if (click) {
-    input::OnMouseButton(1, true);
-    input::OnMouseButton(1, false);
-  }
-  UpdateMouse();
-}
 
 class WidgetTest : public ::testing::Test {
  protected:
@@ -181,28 +164,37 @@ struct ProbeTableB : TTable_B {
   void ExitTable() override { ++exits; }
 };
 
+struct SlideCase {
+  float a, b, c;
+  float rest;
+  int frames;
+};
+
+// Shows a table set up as the case says and updates it until it rests; returns the frames in
+// which `pos` moved.
+template <typename T>
+int ShowUntilRest(T& t, const SlideCase& c, const float& pos) {
+  t.Set(c.a, c.b, c.c, 1);
+  t.Show();
+  int frames = 0, moving = 0;
+  while (t.state == 0 && frames < 100) {
+    const float before = pos;
+    t.Update(), ++frames;
+    moving += pos != before;
+  }
+  return moving;
+}
+
 }  // namespace
 
 TEST(Tables, SlideToRestInTheTabledFrames) {
-  struct {
-    float a, b, c;
-    float rest;
-    int frames;
-  } cases[] = {{245, -280, 38, 140.2f, 22},
-               {250, -180, 35, 178, 20},
-               {210, -300, 35, 58, 20},
-               {245, -247, 37, 152, 21}};
+  const SlideCase cases[] = {{245, -280, 38, 140.2f, 22},
+                             {250, -180, 35, 178, 20},
+                             {210, -300, 35, 58, 20},
+                             {245, -247, 37, 152, 21}};
   for (auto c : cases) {
     ProbeTable t;
-    t.Set(c.a, c.b, c.c, 1);
-    t.Show();
-    int frames = 0, moving = 0;
-    while (t.state == 0 && frames < 100) {
-      float before = t.y;
-      t.Update(), ++frames;
-      moving += t.y != before;
-    }
-    frames = moving;
+    int frames = ShowUntilRest(t, c, t.y);
     EXPECT_NEAR(t.y, c.rest, 0.01) << c.b;
     EXPECT_EQ(frames, c.frames) << c.b;
     EXPECT_EQ(t.updates, 0);
@@ -215,23 +207,12 @@ TEST(Tables, SlideToRestInTheTabledFrames) {
     EXPECT_EQ(t.exits, 1);
     EXPECT_EQ(t.updates, 1);  // never while moving
   }
-  struct {
-    float a, b, c;
-    float rest;
-    int frames;
-  } casesB[] = {{-450, 100, 49, 175, 25}, {-455, 100, 49, 170, 25}, {-550, 70, 51, 126, 26}};
+  const SlideCase casesB[] = {
+      {-450, 100, 49, 175, 25}, {-455, 100, 49, 170, 25}, {-550, 70, 51, 126, 26}};
   for (auto c : casesB) {
     ProbeTableB t;
-    t.Set(c.a, c.b, c.c, 1);
-    t.Show();
-    int frames = 0, moving = 0;
-    while (t.state == 0 && frames < 100) {
-      float before = t.x;
-      t.Update(), ++frames;
-      moving += t.x != before;
-    }
+    int frames = ShowUntilRest(t, c, t.x);
     EXPECT_NEAR(t.x, c.rest, 0.01) << c.a;
-    frames = moving;
     EXPECT_EQ(frames, c.frames) << c.a;
     t.Hide();
     while (!t.Complete && frames < 300) t.Update(), ++frames;

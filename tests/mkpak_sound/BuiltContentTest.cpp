@@ -4,31 +4,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/PakFile.h"
 #include "effects/Emitter.h"
 #include "platform/AudioDevice.h"
 #include "platform/Random.h"
+#include "support/Manifest.h"
+#include "support/Pak.h"
 
 namespace {
 
-class BuiltContent : public ::testing::Test {
+class BuiltContent : public DataPakTest {
  protected:
-  static void SetUpTestSuite() {
-    MyStream::Register();
-    pak = OpenPak("Data.pak");
+  static audio::SoundRef Decode(const std::string& path, bool loop) {
+    if (!Has(path)) return nullptr;
+    return audio::DecodeOgg(Bytes(path), loop);
   }
-  static void TearDownTestSuite() {
-    pak->Free();
-    pak.reset();
-  }
-
-  static audio::SoundRef Decode(const std::string& member, bool loop) {
-    auto bytes = pak->GetFile(member);
-    if (!bytes) return nullptr;
-    return audio::DecodeOgg(*bytes, loop);
-  }
-
-  static inline std::shared_ptr<TPakFile> pak;
 };
 
 // Decoded samples as floats, both channels interleaved.
@@ -52,17 +41,10 @@ struct Signal {
   }
 };
 
-const char* const kEffects[] = {
-    "Click",     "Piece1",     "Piece2",        "Piece3",         "Piece3gold",   "NewPiece",
-    "Bin",       "StartLevel", "LevelComplete", "StatisticsItem", "Ice",          "Board",
-    "Lightning", "Magic",      "Roket",         "Bomb",           "Bonus_Active", "Piece_Click",
-    "Tile1",     "Wrong",      "Tips",          "Warning",        "Firework",     "TimeIsUp",
-    "Coin",      "Build"};
-
 TEST_F(BuiltContent, EffectsAreShortLevelledAndStartAndEndSoftly) {
-  for (const char* name : kEffects) {
+  for (const std::string& name : kSounds) {
     SCOPED_TRACE(name);
-    const auto sound = Decode(std::string("Data/Sound/") + name + ".ogg", false);
+    const auto sound = Decode("pak::Data/Sound/" + name + ".ogg", false);
     ASSERT_NE(sound, nullptr);
     ASSERT_EQ(sound->channels, 2);
     const Signal s(*sound);
@@ -80,9 +62,9 @@ TEST_F(BuiltContent, EffectsAreShortLevelledAndStartAndEndSoftly) {
 // A loop is heard as one endless piece: the step from the last sample back to the first must
 // be no bigger than the ordinary steps inside the track.
 TEST_F(BuiltContent, MusicLoopsAreLongQuieterThanEffectsAndJoinWithoutAClick) {
-  for (const char* name : {"menu", "game1", "game2", "game3"}) {
+  for (const std::string& name : kMusic) {
     SCOPED_TRACE(name);
-    const auto sound = Decode(std::string("Data/Music/") + name + ".ogg", true);
+    const auto sound = Decode("pak::Data/Music/" + name + ".ogg", true);
     ASSERT_NE(sound, nullptr);
     const Signal s(*sound);
     EXPECT_GE(s.Seconds(), 60.0);
@@ -101,45 +83,6 @@ TEST_F(BuiltContent, MusicLoopsAreLongQuieterThanEffectsAndJoinWithoutAClick) {
     EXPECT_GT(s.EdgeDb(20, true), -40.f);
   }
 }
-
-const char* const kEmitters[] = {"Loading",
-                                 "Sunduk1",
-                                 "Sunduk2",
-                                 "Waterfall",
-                                 "Tile3Double",
-                                 "Bonus3Delete",
-                                 "Ice",
-                                 "Board",
-                                 "Wave",
-                                 "Bomb",
-                                 "Roket",
-                                 "MagicWant",
-                                 "Statistics",
-                                 "Firework1",
-                                 "Firework2",
-                                 "HammerShine",
-                                 "HammerTrace",
-                                 "Artefact",
-                                 "ArtPiece",
-                                 "Piece1",
-                                 "Piece2",
-                                 "Piece3",
-                                 "TimerBooble",
-                                 "Flash",
-                                 "BonusAppear",
-                                 "Waterfall2",
-                                 "Waterfall3",
-                                 "WaterCircle",
-                                 "Volcano",
-                                 "Build1",
-                                 "Build2",
-                                 "SettlementSmoke1",
-                                 "SettlementSmoke2",
-                                 "SettlementFire",
-                                 "Tile1",
-                                 "Tile2",
-                                 "Tile3",
-                                 "Tile4"};
 
 struct Watch {
   int frames = 0, most = 0;
@@ -168,12 +111,10 @@ Watch RunFor(TEmitter& e, int frames) {
 
 TEST_F(BuiltContent, EveryEmitterLoadsAndBehaves) {
   rnd::Seed(7);
-  for (const char* name : kEmitters) {
+  for (const std::string& name : kEmitters) {
     SCOPED_TRACE(name);
-    const std::string url = std::string("pak::Data/FX/") + name + ".p";
-    ASSERT_EQ(
-        pak->GetFile(std::string("Data/FX/") + name + ".p").value_or(std::vector<uint8_t>{}).size(),
-        140u);
+    const std::string url = "pak::Data/FX/" + name + ".p";
+    ASSERT_EQ(Bytes(url).size(), 140u);
     TEmitter e;
     ASSERT_EQ(e.LoadFromFile(url), 1);
     const bool automatic = e.emmFlag & TEmitter::ADDPAR;

@@ -1,13 +1,12 @@
 // The emitter compiler of the content builder, checked against the game's own reader.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "effects/Emitter.h"
 #include "platform/TestSeams.h"
+#include "support/Emitters.h"
+#include "support/TempDir.h"
 // The compiler is a content-builder source; it has no dependencies, so it is built in here.
 #include "../../tools/mkpak/fx/EmitterSource.cpp"
 
@@ -46,6 +45,26 @@ const std::map<std::string, std::string> kFields = {
     {"parColorEnd", "0 64 200"},
 };
 
+// The emitter kFields describes.
+TEmitter Described() {
+  TEmitter e;
+  e.emmFlag = TEmitter::POSITION | TEmitter::SPEED | TEmitter::ALPHA | TEmitter::ADDPAR;
+  e.emmTimer = 7, e.emmTimerMin = 3, e.emmTimerMax = 9, e.emmMaxParticle = 12;
+  e.emmPos = {-15, 480};
+  e.emmBlend = 4;
+  e.parLifeMin = 20, e.parLifeMax = 45, e.parFrameStart = 1, e.parFrameEnd = 6;
+  e.parZone = {40, 52};
+  e.parSpeedMin = 0.25f, e.parSpeedMax = 3.5f, e.parGravityX = -0.004f, e.parGravityY = 0.3f;
+  e.parDirection = 270, e.parSpread = 90;
+  e.parRotationMin = -6, e.parRotationMax = 8.5f;
+  e.parScaleMin = 0.4f, e.parScaleMax = 1.6f, e.parScaleDelta = -0.015f;
+  e.parAlphaStart = 0.1f, e.parAlphaEnd = 0, e.parAlphaMiddle = 0.9f;
+  e.parAlphaTriggerPos = 0.25f;
+  e.parColorStart.SetiRGB(255, 128, 7);
+  e.parColorEnd.SetiRGB(0, 64, 200);
+  return e;
+}
+
 std::string Source(const std::map<std::string, std::string>& fields) {
   std::string text = "# a test emitter\n\n";
   for (const auto& [key, value] : fields) text += key + " = " + value + "   # note\n";
@@ -70,48 +89,12 @@ std::string ErrorOf(const std::string& text) {
 TEST(EmitterSource, CompiledFileReadsBackThroughTheGamesEmitter) {
   const std::vector<uint8_t> bytes = fxc::Serialise(fxc::Parse(Source(kFields), "fx/Test.fx"));
   ASSERT_EQ(bytes.size(), 140u);
-  const auto path = std::filesystem::temp_directory_path() / "palmora-emitter-source.p";
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  const TempDir dir("emitter-source");
+  const std::string path = dir.Write("Test.p", std::string(bytes.begin(), bytes.end()));
 
   TEmitter e;
-  ASSERT_EQ(e.LoadFromFile(path.string()), 1);
-  std::filesystem::remove(path);
-  EXPECT_EQ(e.emmFlag, TEmitter::POSITION | TEmitter::SPEED | TEmitter::ALPHA | TEmitter::ADDPAR);
-  EXPECT_EQ(e.emmTimer, 7);
-  EXPECT_EQ(e.emmTimerMin, 3);
-  EXPECT_EQ(e.emmTimerMax, 9);
-  EXPECT_EQ(e.emmMaxParticle, 12);
-  EXPECT_EQ(e.emmPos.x, -15);
-  EXPECT_EQ(e.emmPos.y, 480);
-  EXPECT_EQ(e.emmBlend, 4);
-  EXPECT_EQ(e.parLifeMin, 20);
-  EXPECT_EQ(e.parLifeMax, 45);
-  EXPECT_EQ(e.parFrameStart, 1);
-  EXPECT_EQ(e.parFrameEnd, 6);
-  EXPECT_EQ(e.parZone.x, 40);
-  EXPECT_EQ(e.parZone.y, 52);
-  EXPECT_FLOAT_EQ(e.parSpeedMin, 0.25f);
-  EXPECT_FLOAT_EQ(e.parSpeedMax, 3.5f);
-  EXPECT_FLOAT_EQ(e.parGravityX, -0.004f);
-  EXPECT_FLOAT_EQ(e.parGravityY, 0.3f);
-  EXPECT_EQ(e.parDirection, 270);
-  EXPECT_EQ(e.parSpread, 90);
-  EXPECT_FLOAT_EQ(e.parRotationMin, -6.f);
-  EXPECT_FLOAT_EQ(e.parRotationMax, 8.5f);
-  EXPECT_FLOAT_EQ(e.parScaleMin, 0.4f);
-  EXPECT_FLOAT_EQ(e.parScaleMax, 1.6f);
-  EXPECT_FLOAT_EQ(e.parScaleDelta, -0.015f);
-  EXPECT_FLOAT_EQ(e.parAlphaStart, 0.1f);
-  EXPECT_FLOAT_EQ(e.parAlphaEnd, 0.f);
-  EXPECT_FLOAT_EQ(e.parAlphaMiddle, 0.9f);
-  EXPECT_FLOAT_EQ(e.parAlphaTriggerPos, 0.25f);
-  EXPECT_EQ(e.parColorStart.r, 255);
-  EXPECT_EQ(e.parColorStart.g, 128);
-  EXPECT_EQ(e.parColorStart.b, 7);
-  EXPECT_EQ(e.parColorEnd.r, 0);
-  EXPECT_EQ(e.parColorEnd.g, 64);
-  EXPECT_EQ(e.parColorEnd.b, 200);
+  ASSERT_EQ(e.LoadFromFile(path), 1);
+  ExpectSameSettings(e, Described());
 }
 
 TEST(EmitterSource, FlagsAndBlendsAcceptNamesOrNumbers) {

@@ -1,11 +1,9 @@
 // Shared set-up for the level-frame tests: a recording audio device, stand-in sounds,
-// pictures and fixed-width fonts, and the latched input of one frame.
+// pictures and fixed-width fonts, a settings folder of the test's own, and the latched input
+// of one frame.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,29 +22,13 @@
 #include "effects/Text.h"
 #include "frontend/MenuTables.h"
 #include "frontend/OptionsTables.h"
-#include "platform/AudioDevice.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/TestSeams.h"
-
-// Plays nothing; remembers which sounds were started.
-class RecordingDevice : public audio::AudioDevice {
- public:
-  explicit RecordingDevice(std::vector<const audio::SoundData*>& log) : played(log) {}
-  bool Open(const std::string&) override { return true; }
-  bool IsOpen() const override { return true; }
-  audio::Channel AllocChannel() override { return next++; }
-  void Cue(audio::Channel, const audio::SoundRef& s) override { played.push_back(s.get()); }
-  void Resume(audio::Channel) override {}
-  void Pause(audio::Channel) override {}
-  void Stop(audio::Channel) override {}
-  void SetVolume(audio::Channel, float) override {}
-  bool Playing(audio::Channel) const override { return false; }
-
- private:
-  std::vector<const audio::SoundData*>& played;
-  audio::Channel next = 0;
-};
+#include "support/FakeAudioDevice.h"
+#include "support/Images.h"
+#include "support/Input.h"
+#include "support/TempAppData.h"
 
 // A font whose every character is `advance` pixels wide, with no glyph pictures.
 inline FontRef FixedFont(int advance) {
@@ -61,13 +43,9 @@ inline FontRef FixedFont(int advance) {
   return f;
 }
 
+// The board tests' name for a plain stand-in picture.
 inline gfx::ImageRef Picture(int w, int h, int frames = 1) {
-  gfx::Pixmap pm;
-  pm.width = w * frames;
-  pm.height = h;
-  pm.hasAlpha = true;
-  pm.rgba.assign(size_t(pm.width) * h * 4, 255);
-  return gfx::CreateImage(pm, w, h, frames);
+  return Strip(w, h, frames);
 }
 
 class FrameTest : public ::testing::Test {
@@ -78,7 +56,7 @@ class FrameTest : public ::testing::Test {
     ResetFrameLoop();
     rnd::Seed(7);
     GameState = NextState = STATE_MATCH3;
-    audio::InstallDevice(std::make_unique<RecordingDevice>(played));
+    device = InstallFakeDevice();
     Sound::Init();
     Music::Init();
     for (audio::SoundRef* s : {&ClickSound, &WarningSound, &LevelCompleteSound,
@@ -91,13 +69,6 @@ class FrameTest : public ::testing::Test {
                     {"LEVEL", "Level"},
                     {"GAME_MODE_INFO", "Mode"}};
     PlayMode = PLAY_ADVENTURE;
-    // records and profiles are written to a folder of this test's own
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "palmora-frame-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-    SettingsFolder = pattern + "/";
-    ProfileFile = SettingsFolder + "Profile.ini";
     Records.Name.fill("");
     Records.Score.fill(0);
   }
@@ -111,28 +82,13 @@ class FrameTest : public ::testing::Test {
     SelectLevel = nullptr;
     TText::TextList.clear();
     audio::InstallDevice(nullptr);
-    std::filesystem::remove_all(folder);
-    SettingsFolder = ProfileFile = "";
   }
 
-  int Played(const audio::SoundRef& sound) const {
-    return static_cast<int>(std::count(played.begin(), played.end(), sound.get()));
-  }
+  // How often the sound was started.
+  int Played(const audio::SoundRef& sound) const { return device->Cues(sound); }
 
-  // Latches the input of one frame: a mouse position and optionally a left click.
-  static void Mouse(int x, int y, bool click = false) {
-    input::OnMouseMove(x, y);
-    if (click) {
-      input::OnMouseButton(1, true);
-      input::OnMouseButton(1, false);
-    }
-    UpdateMouse();
-  }
-  static void Escape() {
-    input::OnKey(input::KEY_ESCAPE, true);
-    input::OnKey(input::KEY_ESCAPE, false);
-  }
+  static void Escape() { HitKey(input::KEY_ESCAPE); }
 
-  std::vector<const audio::SoundData*> played;
-  std::filesystem::path folder;
+  FakeDevice* device = nullptr;
+  TempAppData appData;  // records and profiles are written to a folder of this test's own
 };

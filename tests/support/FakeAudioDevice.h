@@ -1,5 +1,7 @@
 // An audio device that plays nothing and records what the game asks of it.
 #pragma once
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,8 +39,28 @@ class FakeDevice : public audio::AudioDevice {
     return -1.0f;
   }
 
+  // How many calls of one kind ("cue", "pause", ...) were made.
+  int Count(const std::string& op) const {
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [&](const DeviceCall& c) { return c.op == op; }));
+  }
+  // How often the sound was started.
+  int Cues(const audio::SoundRef& sound) const {
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const DeviceCall& c) {
+      return c.op == "cue" && c.sound == sound.get();
+    }));
+  }
+
   bool opens;
   bool open = false;
   int allocated = 0;
   std::vector<DeviceCall> calls;
 };
+
+// Installs a fresh fake as the game's audio device and returns it (owned by the audio layer).
+inline FakeDevice* InstallFakeDevice() {
+  auto fake = std::make_unique<FakeDevice>();
+  FakeDevice* dev = fake.get();
+  audio::InstallDevice(std::move(fake));
+  return dev;
+}

@@ -1,11 +1,10 @@
-// Opens the built Data.pak (the tests run in the game folder) and reads members by the
-// paths the game uses: "pak::" + member, or a path inside the language folder.
+// Archives in tests: packing a folder tree the way the content builder does, and reading the
+// built Data.pak (the tests run in the game folder) by the paths the game uses.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,23 @@
 #include "platform/Graphics.h"
 #include "platform/TestSeams.h"
 
-class PakTest : public ::testing::Test {
+// Packs the "Data/" tree of the working folder into `archive` and mounts it.
+inline std::shared_ptr<TPakFile> PackDataFolder(const std::string& archive) {
+  TPakFile builder;
+  builder.AddDirectory("Data/");
+  builder.Build(archive);
+  builder.Free();
+  return OpenPak(archive);
+}
+
+// The shipped Data.pak, mounted once per program as the game's DataPak, with the language
+// folder its Local.txt names.
+class DataPakTest : public ::testing::Test {
  protected:
   void SetUp() override {
     seams::ThrowOnEnd(true);
     ASSERT_TRUE(std::ifstream("Data.pak").good()) << "Data.pak is missing from the game folder";
+    MyStream::Register();
     if (!DataPak) DataPak = OpenPak("Data.pak");
     if (LanguageFolder.empty()) {
       auto local = DataPak->GetFile("Data/Languages/Local.txt");
@@ -27,7 +38,8 @@ class PakTest : public ::testing::Test {
     }
   }
 
-  // Member name of a path as the game writes it.
+  // Member name of a path as the game writes it: "pak::" + member, or a path inside the
+  // language folder.
   static std::string Member(const std::string& path) {
     const std::string pak = "pak::";
     if (path.rfind(pak, 0) == 0) return path.substr(pak.size());
@@ -38,6 +50,7 @@ class PakTest : public ::testing::Test {
 
   static bool Has(const std::string& path) { return DataPak->Contains(Member(path)) == 1; }
 
+  // The member's bytes; none when it is missing.
   static std::vector<uint8_t> Bytes(const std::string& path) {
     auto bytes = DataPak->GetFile(Member(path));
     return bytes ? *bytes : std::vector<uint8_t>{};
