@@ -125,6 +125,8 @@ class Bot {
  public:
   explicit Bot(const Match3BotOptions& o) : opt(o) {}
 
+  static bool BestMove(int& ax, int& ay, int& bx, int& by);
+
   Match3BotResult Play() {
     Match3Hooks = Match3Events{};
     Match3Hooks.AddEnergy = [this] { hammer.AddEnergy(); };
@@ -272,33 +274,37 @@ class Bot {
     return score;
   }
 
-  static bool BestMove(int& ax, int& ay, int& bx, int& by) {
-    static const int step[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    double best = -std::numeric_limits<double>::infinity();
-    for (int x = 0; x < N; x++)
-      for (int y = 0; y < N; y++)
-        for (const auto& d : step) {
-          int nx = x + d[0], ny = y + d[1];
-          if (!Match3OnBoard(nx, ny) || !Legal(x, y, nx, ny)) continue;
-          double score = Try([&] { Resolve(x, y, nx, ny); });
-          if (score > best) best = score, ax = x, ay = y, bx = nx, by = ny;
-        }
-    return best > -std::numeric_limits<double>::infinity();
-  }
-
-  static bool BestStrike(int& sx, int& sy) {
-    double best = -std::numeric_limits<double>::infinity();
-    for (int x = 0; x < N; x++)
-      for (int y = 0; y < N; y++) {
-        if (!Match3Playable(x, y) || Match3Kind[x][y] == CELL_EMPTY) continue;
-        double score = Try([&] { Match3RemoveLine(x, y, 1, DIR_RIGHT, 0); });
-        if (score > best) best = score, sx = x, sy = y;
-      }
-    return best > -std::numeric_limits<double>::infinity();
-  }
+  static bool BestStrike(int& sx, int& sy);
 };
 
+bool Bot::BestMove(int& ax, int& ay, int& bx, int& by) {
+  static const int step[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  double best = -std::numeric_limits<double>::infinity();
+  for (int x = 0; x < N; x++)
+    for (int y = 0; y < N; y++)
+      for (const auto& d : step) {
+        int nx = x + d[0], ny = y + d[1];
+        if (!Match3OnBoard(nx, ny) || !Legal(x, y, nx, ny)) continue;
+        double score = Try([&] { Resolve(x, y, nx, ny); });
+        if (score > best) best = score, ax = x, ay = y, bx = nx, by = ny;
+      }
+  return best > -std::numeric_limits<double>::infinity();
+}
+
+bool Bot::BestStrike(int& sx, int& sy) {
+  double best = -std::numeric_limits<double>::infinity();
+  for (int x = 0; x < N; x++)
+    for (int y = 0; y < N; y++) {
+      if (!Match3Playable(x, y) || Match3Kind[x][y] == CELL_EMPTY) continue;
+      double score = Try([&] { Match3RemoveLine(x, y, 1, DIR_RIGHT, 0); });
+      if (score > best) best = score, sx = x, sy = y;
+    }
+  return best > -std::numeric_limits<double>::infinity();
+}
+
 }  // namespace
+
+bool Match3BotMove(int& ax, int& ay, int& bx, int& by) { return Bot::BestMove(ax, ay, bx, by); }
 
 Match3BotResult Match3PlayLevel(const Match3BotOptions& options) {
   Match3Events saved = Match3Hooks;

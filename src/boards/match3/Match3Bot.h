@@ -25,3 +25,7 @@ struct Match3BotResult {
 // and runs until the level is complete (101 frames after the last target) or the time
 // bar is empty. Uses and then restores Match3Hooks.
 Match3BotResult Match3PlayLevel(const Match3BotOptions& options = {});
+
+// The swap the bot would make on the board as it stands: tried on a copy of the board and
+// judged by what it clears. False when no swap makes a line.
+bool Match3BotMove(int& ax, int& ay, int& bx, int& by);
