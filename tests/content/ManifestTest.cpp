@@ -28,21 +28,32 @@ xml::Doc ParseMember(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-class Manifest : public DataPakTest {};
+class Manifest : public DataPakTest {
+ protected:
+  void ExpectAllPresent(const std::vector<ExpectedPicture>& pictures) {
+    for (const ExpectedPicture& e : pictures) {
+      SCOPED_TRACE(e.path);
+      if (!Has(e.path)) {
+        ADD_FAILURE() << "missing " << Member(e.path);
+        continue;
+      }
+      ExpectPicture(e, Picture(e.path));
+    }
+  }
+};
 
 TEST_F(Manifest, LanguageFileNamesTheEnglishFolder) {
   EXPECT_EQ(LanguageFolder, "pak::Data/Languages/English/");  // whole file, no line break
 }
 
 TEST_F(Manifest, SharedPicturesArePresentWithTheirStripLayouts) {
-  for (const ExpectedPicture& e : SharedPictures()) {
-    SCOPED_TRACE(e.path);
-    if (!Has(e.path)) {
-      ADD_FAILURE() << "missing " << Member(e.path);
-      continue;
-    }
-    ExpectPicture(e, Picture(e.path));
-  }
+  ExpectAllPresent(SharedPictures());
+}
+
+TEST_F(Manifest, Match3PicturesAndLevelsArePresent) {
+  ExpectAllPresent(Match3Pictures());
+  for (int n = 1; n <= 50; ++n)
+    EXPECT_TRUE(Has("pak::Data/Levels/Match3/" + std::to_string(n) + ".lvl")) << n;
 }
 
 TEST_F(Manifest, BoardPicturesThatExistHaveTheirStripLayouts) {
@@ -50,7 +61,7 @@ TEST_F(Manifest, BoardPicturesThatExistHaveTheirStripLayouts) {
     if (Has(e.path)) ExpectPicture(e, Picture(e.path));
 }
 
-// Enabled once the three boards' content is built.
+// Enabled once the collapse and puzzle content is built.
 TEST_F(Manifest, DISABLED_BoardPicturesArePresent) {
   for (const ExpectedPicture& e : BoardPictures()) EXPECT_TRUE(Has(e.path)) << Member(e.path);
 }

@@ -140,8 +140,8 @@ inline const std::vector<ExpectedPicture>& SharedPictures() {
   return all;
 }
 
-// The three board sets: checked when present, required once the boards' content lands.
-inline const std::vector<ExpectedPicture>& BoardPictures() {
+// The match3 board set with its background, the level frame's timer and the level previews.
+inline const std::vector<ExpectedPicture>& Match3Pictures() {
   static const std::vector<ExpectedPicture> all = Join({
       Plain("pak::Data/Match3/Tiles/",
             {"tile1.png", "tile2.png", "tile3.png", "stone1.png", "stone2.png", "select_tile1.png",
@@ -158,6 +158,17 @@ inline const std::vector<ExpectedPicture>& BoardPictures() {
             {"Bonus1.png", "Bonus2.png", "Line.png", "LineGlow.png", "HammerGlow.png"}),
       Plain("pak::Data/Timer/",
             {"TimeBarBack.png", "TimeBar.png", "TimeBarGlow.png", "TimeBarBorder.png"}),
+      Plain("pak::Data/Match3/Fon/", {"fon.png", "interface.png", "cloud.png", "vetka1.png",
+                                      "vetka2.png", "vetka3.png", "grass1.png", "grass2.png"}),
+      {{"pak::Data/Match3/Fon/leaf.png", 32, 32, 2}},
+      Numbered("pak::Data/Languages/English/Menu/LevelsMatch3/", 1, 50, ".jpg"),
+  });
+  return all;
+}
+
+// The collapse and puzzle sets: checked when present, required once those boards land.
+inline const std::vector<ExpectedPicture>& BoardPictures() {
+  static const std::vector<ExpectedPicture> all = Join({
       Numbered("pak::Data/Collapse/Gems/gem", 1, 7, ".png"),
       Numbered("pak::Data/Collapse/Gems/gem", 1, 7, "l.png"),
       {{"pak::Data/Collapse/Blok/ice1.png"},
