@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <unordered_map>
 
 #include "platform/RenderContext.h"
 
@@ -48,6 +50,83 @@ void ApplyMask(Pixmap& pm) {
     if (pm.rgba[i] == 0 && pm.rgba[i + 1] == 0 && pm.rgba[i + 2] == 0) pm.rgba[i + 3] = 0;
 }
 
+void SetModulation(SDL_Texture* tex) {
+  auto& s = St();
+  SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
+  SDL_SetTextureAlphaMod(tex, AlphaByte());
+  SDL_SetTextureBlendMode(tex, ToSdl(s.blend));
+}
+
+// The software renderer turns every pixel of a picture, seen or not, so a picture with wide
+// transparent margins keeps a second texture of only its visible part for rotated draws. The
+// part keeps a rim of clear pixels, which smoothing samples at the edge of the visible ones.
+struct VisiblePart {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect box{};  // within the picture
+};
+constexpr int PART_RIM = 2;
+
+// Never destroyed, so pictures held by globals can still leave it at program exit.
+std::unordered_map<const Image*, VisiblePart>& VisibleParts() {
+  static auto& parts = *new std::unordered_map<const Image*, VisiblePart>;
+  return parts;
+}
+
+bool SoftwareRenderer(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// The pixels with any opacity, grown by the rim and kept inside the picture; empty when none.
+SDL_Rect VisibleBox(const Pixmap& pm) {
+  int x0 = pm.width, x1 = -1, y0 = -1, y1 = -1;
+  for (int y = 0; y < pm.height; ++y) {
+    const uint8_t* alpha = &pm.rgba[size_t(y) * pm.width * 4 + 3];
+    int first = 0, last = pm.width - 1;
+    while (first <= last && alpha[first * 4] == 0) ++first;
+    if (first > last) continue;
+    while (alpha[last * 4] == 0) --last;
+    x0 = std::min(x0, first), x1 = std::max(x1, last);
+    if (y0 < 0) y0 = y;
+    y1 = y;
+  }
+  if (y0 < 0) return SDL_Rect{0, 0, 0, 0};
+  x0 = std::max(0, x0 - PART_RIM), y0 = std::max(0, y0 - PART_RIM);
+  x1 = std::min(pm.width - 1, x1 + PART_RIM), y1 = std::min(pm.height - 1, y1 + PART_RIM);
+  return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Where drawing can land: the render target (the 800 x 600 screen) within the clip rectangle.
+SDL_Rect DrawArea(SDL_Renderer* r) {
+  SDL_Rect area{0, 0, SCREEN_W, SCREEN_H};
+  if (SDL_Texture* target = SDL_GetRenderTarget(r))
+    SDL_QueryTexture(target, nullptr, nullptr, &area.w, &area.h);
+  if (SDL_RenderIsClipEnabled(r)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    SDL_IntersectRect(&area, &clip, &area);
+  }
+  return area;
+}
+
+// Whether a rectangle turned clockwise about its pivot (relative to its corner) lands wholly
+// outside the drawing area; a pixel of slack covers smoothing and rounding.
+bool LandsOutside(SDL_Renderer* r, const SDL_FRect& rect, const SDL_FPoint& pivot, float angle) {
+  const double rad = angle * std::numbers::pi / 180.0, c = std::cos(rad), s = std::sin(rad);
+  double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+  for (const float cx : {0.0f, rect.w})
+    for (const float cy : {0.0f, rect.h}) {
+      const double dx = cx - pivot.x, dy = cy - pivot.y;
+      const double x = rect.x + pivot.x + c * dx - s * dy, y = rect.y + pivot.y + s * dx + c * dy;
+      minX = std::min(minX, x), maxX = std::max(maxX, x);
+      minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+  const SDL_Rect area = DrawArea(r);
+  constexpr double SLACK = 2.0;
+  return maxX < area.x - SLACK || minX > area.x + area.w + SLACK || maxY < area.y - SLACK ||
+         minY > area.y + area.h + SLACK;
+}
+
 }  // namespace
 
 struct ImageAccess {
@@ -77,11 +156,53 @@ struct ImageAccess {
         SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.texW, img.texH);
     if (!tex) return nullptr;
     SDL_UpdateTexture(tex, nullptr, img.source->rgba.data(), img.texW * 4);
-    SDL_SetTextureScaleMode(
-        tex, (img.flags & FILTEREDIMAGE) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(tex, ScaleMode(img));
     img.texture = tex;
+    if (img.frameCount == 1 && img.cellW == img.texW && img.cellH == img.texH &&
+        SoftwareRenderer(r))
+      KeepVisiblePart(img, r);
     img.source.reset();
     return tex;
+  }
+
+  static SDL_ScaleMode ScaleMode(const Image& img) {
+    return (img.flags & FILTEREDIMAGE) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  }
+
+  // Only where the part is at most three quarters of the picture: a larger one saves too little
+  // to be worth a second texture.
+  static void KeepVisiblePart(const Image& img, SDL_Renderer* r) {
+    const Pixmap& pm = *img.source;
+    const SDL_Rect box = VisibleBox(pm);
+    if (box.w == 0 || 4L * box.w * box.h > 3L * pm.width * pm.height) return;
+    SDL_Texture* tex =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+    if (!tex) return;
+    SDL_UpdateTexture(tex, nullptr, &pm.rgba[(size_t(box.y) * pm.width + box.x) * 4], pm.width * 4);
+    SDL_SetTextureScaleMode(tex, ScaleMode(img));
+    VisibleParts()[&img] = VisiblePart{tex, box};
+  }
+
+  // A rotated draw of the whole picture through its visible part: the renderer places a
+  // picture by its corner truncated to whole pixels, so the part goes whole pixels further in
+  // and every pixel lands where it would have. Clear pixels change nothing only when blending
+  // or adding, so other modes (and flips and scales) take the whole picture.
+  static bool RotateVisiblePart(SDL_Renderer* r, const Image& img, const SDL_Rect& src,
+                                const SDL_FRect& dst, const SDL_FPoint& centre, float angle) {
+    const SDL_BlendMode mode = ToSdl(St().blend);
+    if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) return false;
+    if (src.x != 0 || src.y != 0 || src.w != img.texW || src.h != img.texH) return false;
+    if (dst.w != float(src.w) || dst.h != float(src.h)) return false;
+    const auto found = VisibleParts().find(&img);
+    if (found == VisibleParts().end()) return false;
+    const VisiblePart& part = found->second;
+    const SDL_FRect to{std::trunc(dst.x) + part.box.x, std::trunc(dst.y) + part.box.y,
+                       float(part.box.w), float(part.box.h)};
+    const SDL_FPoint pivot{centre.x - part.box.x, centre.y - part.box.y};
+    if (LandsOutside(r, to, pivot, angle)) return true;
+    SetModulation(part.texture);
+    SDL_RenderCopyExF(r, part.texture, nullptr, &to, angle, &pivot, SDL_FLIP_NONE);
+    return true;
   }
 
   static SDL_Rect Cell(const Image& img, int frame) {
@@ -91,9 +212,13 @@ struct ImageAccess {
   }
 
   static void Free(Image& img) {
-    if (img.texture && display::internal::Renderer())
-      SDL_DestroyTexture(static_cast<SDL_Texture*>(img.texture));
+    const bool live = display::internal::Renderer() != nullptr;
+    if (img.texture && live) SDL_DestroyTexture(static_cast<SDL_Texture*>(img.texture));
     img.texture = nullptr;
+    const auto found = VisibleParts().find(&img);
+    if (found == VisibleParts().end()) return;
+    if (live) SDL_DestroyTexture(found->second.texture);
+    VisibleParts().erase(found);
   }
 };
 
@@ -109,20 +234,23 @@ void Blit(const Image& img, const SDL_Rect& src, float x, float y) {
   SDL_Texture* tex = ImageAccess::Texture(img);
   if (!r || !tex) return;
   auto& s = St();
-  SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
-  SDL_SetTextureAlphaMod(tex, AlphaByte());
-  SDL_SetTextureBlendMode(tex, ToSdl(s.blend));
   float sx = std::fabs(s.scaleX), sy = std::fabs(s.scaleY);
   float hx = img.HandleX() * sx, hy = img.HandleY() * sy;
   SDL_FRect dst{s.originX + x - hx, s.originY + y - hy, src.w * sx, src.h * sy};
   int flip = (s.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
   ++Stats().draws;
   if (s.rotation == 0.0f && flip == 0) {
+    SetModulation(tex);
     SDL_RenderCopyF(r, tex, &src, &dst);
     return;
   }
-  if (s.rotation != 0.0f) ++Stats().rotated;
   SDL_FPoint centre{hx, hy};
+  if (s.rotation != 0.0f) {
+    ++Stats().rotated;
+    if (flip == 0 && ImageAccess::RotateVisiblePart(r, img, src, dst, centre, s.rotation)) return;
+    if (LandsOutside(r, dst, centre, s.rotation)) return;
+  }
+  SetModulation(tex);
   SDL_RenderCopyExF(r, tex, &src, &dst, s.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 

@@ -1,5 +1,6 @@
 // The main menu's painted beach: sea, sky and sand, drifting clouds, a palm whose fronds swing
 // around their stems, swaying grass, flowers and three butterflies.
+#include <algorithm>
 #include <cmath>
 
 #include "art/ui/UiKit.h"
@@ -165,6 +166,24 @@ void BuildPalm(Stage& stage) {
   stage.PutPng(kFolder + "palm.png", svg.Render());
 }
 
+// Swinging pictures are turned pixel by pixel, so their clear margins cost time in every frame.
+// The game places them by a pivot counted from the top-left corner: only the clear columns on the
+// right and rows at the bottom go, down to a rim of clear pixels (smoothing samples it) and never
+// past the pivot.
+Picture CropFarSides(const Picture& p, int pivotX, int pivotY) {
+  constexpr int kRim = 2;
+  int w = pivotX + 1, h = pivotY + 1;
+  for (int y = 0; y < p.h; ++y)
+    for (int x = 0; x < p.w; ++x)
+      if (p.rgba[(size_t(y) * p.w + x) * 4 + 3])
+        w = std::max(w, x + 1 + kRim), h = std::max(h, y + 1 + kRim);
+  w = std::min(w, p.w), h = std::min(h, p.h);
+  Picture out(w, h);
+  for (int y = 0; y < h; ++y)
+    std::copy_n(&p.rgba[size_t(y) * p.w * 4], size_t(w) * 4, &out.rgba[size_t(y) * w * 4]);
+  return out;
+}
+
 // A pinnate palm frond whose stem starts at the pivot (px, py) of its picture. `screenDir` is the
 // direction in which it should point on screen once the game turns it by its rest angle.
 struct Frond {
@@ -206,7 +225,7 @@ void BuildFrond(Stage& stage, const Frond& f, uint32_t seed) {
           "' fill='none' stroke='#5e6a1e' stroke-width='4' stroke-linecap='round'/>");
   svg.Add("<path d='" + d +
           "' fill='none' stroke='#b7c45a' stroke-width='1.6' stroke-linecap='round'/>");
-  stage.PutPng(kFolder + f.name + ".png", svg.Render(w, h));
+  stage.PutPng(kFolder + f.name + ".png", CropFarSides(svg.Render(w, h), int(f.px), int(f.py)));
 }
 
 void BuildFronds(Stage& stage) {
@@ -248,7 +267,7 @@ void BuildGrass(Stage& stage) {
   for (const auto& t : tufts) {
     Svg svg(t.w, t.h);
     Tuft(svg, t.px, t.py + 6, t.py - 8, 16, seed++);
-    stage.PutPng(kFolder + t.name + ".png", svg.Render());
+    stage.PutPng(kFolder + t.name + ".png", CropFarSides(svg.Render(), t.px, t.py));
   }
   // The strip of grass along the bottom edge, thick enough to hide the sand's lower edge.
   Svg strip(800, 69);

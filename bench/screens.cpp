@@ -1,0 +1,88 @@
+// Frame cost of the screens in the headless software renderer, with the real start-up
+// resources: the whole main menu frame (its table shown) and each layer of its background.
+// The match3 screen has its own program (bench_match3_frame).
+// Run from the folder that holds Data.pak: cd build/game && ../bench_screens
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Display.h"
+#include "audio/Audio.h"
+#include "data/GameText.h"
+#include "data/PakFile.h"
+#include "data/Resources.h"
+#include "frontend/Backgrounds.h"
+#include "frontend/Menu.h"
+#include "platform/Display.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Random.h"
+#include "platform/Stream.h"
+
+namespace {
+
+void ReportDraws(benchmark::State& state) {
+  const double n = static_cast<double>(state.iterations());
+  state.counters["draws/frame"] = static_cast<double>(gfx::Stats().draws) / n;
+  state.counters["rotated/frame"] = static_cast<double>(gfx::Stats().rotated) / n;
+}
+
+// The menu as the player first sees it after the intro: background, buttons, title, main table.
+void BM_MenuFrame(benchmark::State& state) {
+  rnd::Seed(7);
+  MenuInit();
+  ShowMenuTable();
+  gfx::Stats() = {};
+  for (auto _ : state) {
+    MenuUpdate();
+    MenuDraw();
+  }
+  ReportDraws(state);
+  MenuFree();
+}
+
+// One layer of the menu background on its own (0: sea, sky, palm; 1: butterflies, grass).
+void BM_MenuFonLayer(benchmark::State& state) {
+  const int layer = static_cast<int>(state.range(0));
+  rnd::Seed(7);
+  gfx::Stats() = {};
+  for (auto _ : state) {
+    UpdateMenuFon();
+    DrawMenuFon(layer);
+  }
+  ReportDraws(state);
+}
+
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuFonLayer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The start-up share the menu needs: archive, texts, display, loading screen, global set.
+bool LoadGame() {
+  if (files::FileType("Data.pak") != files::FILETYPE_FILE) {
+    std::fprintf(stderr, "Run from the folder that holds Data.pak\n");
+    return false;
+  }
+  DataPak = OpenPak("Data.pak");
+  LanguageFolder = io::LoadText("pak::Data/Languages/Local.txt");
+  GameText.Load(LanguageFolder + "Text.xml");
+  Audio::Init("DirectSound");
+  InitGraphics(800, 600, 0);
+  LoadLoadingScreen();
+  LoadResources();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (!LoadGame()) return 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  display::Close();
+  return 0;
+}

@@ -1,0 +1,114 @@
+// Rotated drawing in the software renderer: pictures with wide clear margins are turned through
+// their visible part only, and pictures turned wholly off the screen are skipped. Neither may
+// change a single pixel beyond smoothing's rounding.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/Display.h"
+#include "platform/Graphics.h"
+#include "platform/TestSeams.h"
+
+namespace {
+
+constexpr int W = gfx::SCREEN_W, H = gfx::SCREEN_H;
+
+// A 40 x 60 patch of shaded colour with a soft edge, placed at (left, top) in a clear picture.
+gfx::ImageRef Patch(int width, int height, int left, int top) {
+  gfx::Pixmap pm;
+  pm.width = width, pm.height = height, pm.hasAlpha = true;
+  pm.rgba.assign(size_t(width) * height * 4, 0);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 40; ++x) {
+      uint8_t* p = &pm.rgba[(size_t(top + y) * width + left + x) * 4];
+      const bool edge = x == 0 || y == 0 || x == 39 || y == 59;
+      p[0] = uint8_t(40 + x * 5), p[1] = uint8_t(30 + y * 3), p[2] = uint8_t(200 - x - y);
+      p[3] = edge ? 90 : 255;
+    }
+  return gfx::CreateImage(pm);
+}
+
+// The largest difference of any colour channel between two captures.
+int MaxDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  int most = 0;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (i % 4 != 3) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+  return most;
+}
+
+class RotatedDrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(display::Open(W, H, false));
+    gfx::ResetDrawState();
+    gfx::ResetViewport();
+  }
+  void TearDown() override {
+    gfx::ResetDrawState();
+    gfx::ResetViewport();
+    display::Close();
+  }
+  // A grey backdrop, so blending shows.
+  std::vector<uint8_t> Blank() {
+    gfx::SetClsColor(90, 110, 130);
+    gfx::Cls();
+    return seams::CaptureScreen();
+  }
+  // The backdrop and one draw turned by `angle` about the handle.
+  std::vector<uint8_t> Draw(const gfx::Image& img, float x, float y, float angle) {
+    Blank();
+    gfx::SetRotation(angle);
+    gfx::DrawImage(img, x, y);
+    gfx::SetRotation(0.0f);
+    return seams::CaptureScreen();
+  }
+};
+
+// The patch with margins far wider than it (turned through its visible part) and the patch with
+// a thin margin (turned whole) share the pivot, so they must land on the same pixels.
+TEST_F(RotatedDrawTest, WideMarginsTurnLikeTheVisiblePixelsAlone) {
+  auto wide = Patch(300, 260, 150, 80);
+  wide->SetHandle(160, 80);
+  auto thin = Patch(46, 66, 3, 3);
+  thin->SetHandle(13, 3);
+  struct Case {
+    float x, y, angle;
+    int blend;
+    float alpha;
+  } cases[] = {{400, 300, 23, gfx::ALPHABLEND, 1},  {400.5f, 300.25f, -71, gfx::ALPHABLEND, 1},
+               {120, 200, 190, gfx::LIGHTBLEND, 1}, {400, 300, 5, gfx::ALPHABLEND, 0.4f},
+               {-5, 590, 33, gfx::ALPHABLEND, 1},   {790, -5, 90, gfx::MASKBLEND, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "at " << c.x << "," << c.y << " turned " << c.angle);
+    gfx::SetBlend(c.blend);
+    gfx::SetAlpha(c.alpha);
+    const auto expected = Draw(*thin, c.x, c.y, c.angle);
+    const auto actual = Draw(*wide, c.x, c.y, c.angle);
+    EXPECT_NE(expected, Blank());  // the turned patch is on screen
+    EXPECT_LE(MaxDifference(expected, actual), 1);
+  }
+}
+
+// A bar hanging above the top edge: turned clockwise it swings down into view, turned the
+// other way it stays out of sight. A clip rectangle around it changes nothing; one beside it
+// hides it.
+TEST_F(RotatedDrawTest, PicturesTurnedOffScreenAreSkippedAndOnlyThose) {
+  auto bar = Patch(40, 60, 0, 0);
+  bar->SetHandle(0, 60);  // its bottom-left corner
+  const auto blank = Draw(*bar, 700, -20, 0.0f);
+  EXPECT_EQ(blank, Blank());
+  const auto down = Draw(*bar, 700, -20, 90.0f);  // now across x 700..760, y -20..20
+  const size_t inside = (size_t(10) * W + 730) * 4;
+  EXPECT_NE(down[inside], blank[inside]);
+  EXPECT_EQ(Draw(*bar, 700, -20, -90.0f), blank);
+
+  gfx::SetViewport(650, 0, 150, 100);
+  EXPECT_EQ(Draw(*bar, 700, -20, 90.0f), down);  // wholly inside this clip
+  gfx::SetViewport(0, 300, 800, 300);
+  EXPECT_EQ(Draw(*bar, 700, -20, 90.0f), blank);  // and wholly outside this one
+}
+
+}  // namespace
