@@ -72,6 +72,9 @@ void TPauseTable::LeaveLevel() {
 }
 
 void TPauseTable::UpdateTable() {
+  // The menu button was pressed: the table stays until the fade has taken the screen away,
+  // and nothing on it acts any more.
+  if (NextState != GameState) return;
   if (OptionsTable) {  // open over this table: only it runs
     OptionsTable->Update();
     if (OptionsTable->Complete) OptionsTable = nullptr;

@@ -73,9 +73,8 @@ void TBonus_Match3::Update() {
       ToKick();
     else if (GetMouseHit(2))
       ToPut();
-    else if (PauseTable)
-      ToPutNoAnim();
   }
+  if (PauseTable) ToPutNoAnim();
   UpdateGlow();
   if (Kick) UpdateKick();
   if (Put) UpdatePut();
@@ -144,6 +143,9 @@ void TBonus_Match3::ToPut() {
 }
 
 void TBonus_Match3::ToPutNoAnim() {
+  // A strike keeps its swing for later, but the table or statistics over the board need the
+  // pointer now.
+  if (Kick) input::ShowPointer(true);
   if (!Active) return;
   Active = 0;
   Procent = FULL;
@@ -161,10 +163,9 @@ void TBonus_Match3::ToKick() {
 }
 
 void TBonus_Match3::Reset() {
-  if (Active) {
-    Active = 0;
-    input::ShowPointer(true);
-  }
+  // The pointer is hidden from taking the hammer to the end of its strike.
+  if (Active || Kick) input::ShowPointer(true);
+  Active = 0;
   Put = nullptr;
   Procent = 0;
   CursorFrame = 0;

@@ -144,9 +144,10 @@ bool RunOverlay() {
     if (LevelStatistic->Complete) {
       LevelStatistic = nullptr;
       StartNextLevel();
-      // The next level of the stage is again a match3 one: the board restarts in place.
+      // The next level of the stage is again a match3 one: the board restarts in place. A
+      // next level of no known game is never started.
       if (GameState == STATE_MATCH3 && NextState == STATE_MATCH3 && CurrentLevel &&
-          CurrentLevel != LoadedLevel)
+          CurrentLevel != LoadedLevel && CurrentLevel->Game == "match3")
         Match3LoadLevel();
     }
     return true;
@@ -419,8 +420,7 @@ void Match3Input() {
   if (Match3Won()) return;
   // A tap on a touchpad presses and releases within one frame: count its click as a press too.
   const bool pressed = GetMouseState(1) == MOUSE_HELD || GetMouseHit(1) > 0;
-  if (pressed && HoverValid() && Match3Swapping == 0 &&
-      Match3CanSelect(Match3HoverX, Match3HoverY))
+  if (pressed && HoverValid() && Match3Swapping == 0 && Match3CanSelect(Match3HoverX, Match3HoverY))
     SelectHover();
   UpdatePulse();
 }

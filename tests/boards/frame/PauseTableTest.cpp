@@ -98,6 +98,12 @@ TEST_F(PauseTableTest, MainMenuLosesTheLevelsPointsAndLeaves) {
     EXPECT_EQ(Score::value, 1000) << int(c.mode);
     EXPECT_EQ(NextState, c.next) << int(c.mode);
     EXPECT_EQ(FadeState, 1) << int(c.mode);  // leaves through a fade to black
+    // Until the fade has taken the screen away, neither Resume nor Escape brings it back.
+    TableFrame(245 + 27 + 100, PauseTable->y + 34 + 20, true);
+    HitKey(input::KEY_ESCAPE);
+    TableFrame();
+    EXPECT_EQ(PauseTable->state, 1) << int(c.mode);
+    input::FlushKeys();  // the unread Escape
   }
 }
 

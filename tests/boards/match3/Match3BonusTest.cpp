@@ -1,4 +1,9 @@
+#include <SDL.h>
+
+#include <functional>
+
 #include "Match3ScreenFixture.h"
+#include "boards/frame/PauseTable.h"
 
 namespace {
 
@@ -7,6 +12,11 @@ void LatchClick(int button) {
   input::OnMouseButton(button, true);
   input::OnMouseButton(button, false);
   UpdateMouse();
+}
+
+// The system mouse pointer as the video driver keeps it.
+bool PointerShown() {
+  return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
 }
 
 }  // namespace
@@ -130,4 +140,44 @@ TEST_F(Match3ScreenTest, HintFadesInHoldsFadesOutAndYieldsToASwap) {
   Match3Swap(1, 1, 2, 1);
   Match3Hint->Update();
   EXPECT_EQ(Match3Hint->Activ, 0);
+}
+
+TEST_F(Match3ScreenTest, PointerComesBackWhenAStrikeIsCutShort) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  struct Case {
+    const char* name;
+    std::function<void()> cut;
+  };
+  const Case cases[] = {{"pause table",
+                         [] {
+                           input::OnKey(input::KEY_ESCAPE, true);
+                           Step();
+                           input::OnKey(input::KEY_ESCAPE, false);
+                         }},
+                        {"quit table",
+                         [] {
+                           QuitShown = 1;
+                           Step();
+                           QuitShown = 0;
+                         }},
+                        {"level left or restarted", [] { Match3Reset(); }}};
+  CreatePauseButton();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Match3LoadLevel();
+    Match3Bonus->Procent = 100;
+    input::OnMouseMove(740, 560);  // over the bar
+    LatchClick(1);
+    Match3Bonus->Update();
+    ASSERT_EQ(Match3Bonus->Active, 1);
+    Match3HoverX = 3, Match3HoverY = 2;
+    LatchClick(1);
+    Match3Bonus->Update();
+    ASSERT_EQ(Match3Bonus->Kick, 1);
+    EXPECT_FALSE(PointerShown());  // the hammer swings in its place
+    c.cut();
+    EXPECT_TRUE(PointerShown());
+  }
+  PauseButton = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

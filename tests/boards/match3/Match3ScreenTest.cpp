@@ -246,6 +246,27 @@ TEST_F(Match3ScreenTest, NextMatch3LevelRestartsTheBoardInPlace) {
   EXPECT_EQ(TFreePlay::MaxLevel1, 2);
 }
 
+TEST_F(Match3ScreenTest, ANextLevelOfNoKnownGameIsNeverStarted) {
+  auto stage = std::make_shared<TStage>();
+  stage->AddLevel(CurrentLevel);
+  auto odd = std::make_shared<TLevel>();
+  odd->Name = "2";
+  odd->Game = "quiz";
+  odd->File = "Data/Levels/Quiz/2.lvl";
+  stage->AddLevel(odd);
+  TAdventure::Stages = {stage};
+  TAdventure::Stage = TAdventure::Level = 1;
+  Match3LoadLevel();
+  ShowStatistic(4);
+  LevelStatistic->Complete = 1;
+  Step();
+  EXPECT_EQ(GameState, STATE_MATCH3);
+  EXPECT_EQ(TAdventure::Level, 2);
+  EXPECT_EQ(Match3BoardX, 200);  // still the board of the level before
+  EXPECT_EQ(Played(StartLevelSound), 1);
+  TAdventure::Stages.clear();
+}
+
 TEST_F(Match3ScreenTest, UnusableLevelFileGoesBackToTheMenuWithTheReason) {
   const std::vector<uint8_t> good = CompileMatch3Level(kSmallLevel);
   std::vector<uint8_t> oneColour(good.begin(), good.begin() + MATCH3_LEVEL_HEADER);
