@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build setup clean
+.PHONY: play test build setup clean contact-sheets
 
 play: build
 	cd $(BUILD)/game && ./palmora
@@ -16,6 +16,10 @@ build: setup
 
 setup:
 	./tools/setup.sh
+
+# Every picture of Data.pak on labelled sheets in $(BUILD)/contact-sheets, for review.
+contact-sheets: build
+	$(BUILD)/mkpak --contact-sheets $(BUILD)/game $(BUILD)/contact-sheets
 
 clean:
 	rm -rf $(BUILD)

@@ -1,10 +1,13 @@
 // mkpak <content dir> <game dir>: runs every registered builder into a staging folder, packs
 // the staged "Data/" tree into <game dir>/Data.pak and writes the on-disk logo beside it.
+// mkpak --contact-sheets <game dir> <out dir>: sheets of every staged picture, for review.
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string>
 
+#include "ContactSheet.h"
 #include "Mkpak.h"
 #include "data/PakFile.h"
 
@@ -34,8 +37,12 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--contact-sheets")
+    return mkpak::WriteContactSheets(fs::absolute(argv[2]), fs::absolute(argv[3]));
   if (argc != 3) {
-    std::fprintf(stderr, "usage: mkpak <content dir> <game dir>\n");
+    std::fprintf(stderr,
+                 "usage: mkpak <content dir> <game dir>\n"
+                 "       mkpak --contact-sheets <game dir> <out dir>\n");
     return 2;
   }
   try {
