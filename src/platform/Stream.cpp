@@ -134,7 +134,7 @@ MemoryStream::MemoryStream(std::vector<uint8_t> bytes, bool writable)
 
 size_t MemoryStream::Read(void* buf, size_t n) {
   int64_t left = Size() - pos;
-  if (left <= 0) return 0;
+  if (left <= 0 || n == 0) return 0;
   if (static_cast<int64_t>(n) > left) n = static_cast<size_t>(left);
   std::memcpy(buf, data.data() + pos, n);
   pos += static_cast<int64_t>(n);
@@ -142,7 +142,8 @@ size_t MemoryStream::Read(void* buf, size_t n) {
 }
 
 size_t MemoryStream::Write(const void* buf, size_t n) {
-  if (!writable) return 0;
+  // An empty write may come with no buffer at all (an empty member's bytes): copy nothing.
+  if (!writable || n == 0) return 0;
   if (pos + static_cast<int64_t>(n) > Size()) data.resize(static_cast<size_t>(pos) + n);
   std::memcpy(data.data() + pos, buf, n);
   pos += static_cast<int64_t>(n);
