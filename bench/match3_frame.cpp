@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "BenchGame.h"
 #include "adventure/Level.h"
 #include "app/Display.h"
 #include "audio/Audio.h"
@@ -74,17 +75,7 @@ BENCHMARK(BM_Match3UpdateAndDraw)->Arg(1)->Arg(40)->Unit(benchmark::kMillisecond
 
 // The start-up share the screen needs: archive, texts, global set, then the match3 set.
 bool LoadGame() {
-  if (files::FileType("Data.pak") != files::FILETYPE_FILE) {
-    std::fprintf(stderr, "Run from the folder that holds Data.pak\n");
-    return false;
-  }
-  DataPak = OpenPak("Data.pak");
-  LanguageFolder = io::LoadText("pak::Data/Languages/Local.txt");
-  GameText.Load(LanguageFolder + "Text.xml");
-  Audio::Init("DirectSound");
-  InitGraphics(800, 600, 0);
-  LoadLoadingScreen();
-  LoadResources();
+  if (!LoadGlobalSet()) return false;
   CreatePauseButton();
   RelaxMode = 1;  // the clock never ends the run
   LoadMatch3Resources();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "BenchGame.h"
 #include "app/Display.h"
 #include "audio/Audio.h"
 #include "data/GameText.h"
@@ -57,29 +58,13 @@ void BM_MenuFonLayer(benchmark::State& state) {
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MenuFonLayer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The start-up share the menu needs: archive, texts, display, loading screen, global set.
-bool LoadGame() {
-  if (files::FileType("Data.pak") != files::FILETYPE_FILE) {
-    std::fprintf(stderr, "Run from the folder that holds Data.pak\n");
-    return false;
-  }
-  DataPak = OpenPak("Data.pak");
-  LanguageFolder = io::LoadText("pak::Data/Languages/Local.txt");
-  GameText.Load(LanguageFolder + "Text.xml");
-  Audio::Init("DirectSound");
-  InitGraphics(800, 600, 0);
-  LoadLoadingScreen();
-  LoadResources();
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_RENDER_DRIVER", "software", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  if (!LoadGame()) return 1;
+  if (!LoadGlobalSet()) return 1;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
