@@ -20,15 +20,14 @@
 
 namespace {
 
-void Click() { Sound::Play(ClickSound); }
+void Click() {
+  Sound::Play(ClickSound);
+}
 
 template <typename T>
 std::shared_ptr<T> TextButton(const gfx::ImageRef& image, int x, int y, const char* key) {
   auto b = std::make_shared<T>();
-  b->image = image;
-  b->x = x;
-  b->y = y;
-  if (image) b->coll_w = image->Width(), b->coll_h = image->Height(), b->ImageFrames = image->Frames();
+  b->Init(image, x, y);
   b->Text = GameText.Find(key);
   return b;
 }
@@ -134,13 +133,26 @@ void TMenuTable::UpdateTable() {
 
 void TMenuTable::ExitTable() {
   switch (Action) {
-    case START: ChangeState(STATE_MAP, 0); break;
-    case FREEPLAY: ShowSelectLevel(); break;
-    case OPTIONS: ShowOptionsTable(); break;
-    case TROPHY: ShowTrophyTable(); break;
-    case RECORDS: ShowRecordsTable(); break;
-    case COMIX: ChangeState(STATE_START_COMIX, 0); break;
-    default: break;
+    case START:
+      ChangeState(STATE_MAP, 0);
+      break;
+    case FREEPLAY:
+      ShowSelectLevel();
+      break;
+    case OPTIONS:
+      ShowOptionsTable();
+      break;
+    case TROPHY:
+      ShowTrophyTable();
+      break;
+    case RECORDS:
+      ShowRecordsTable();
+      break;
+    case COMIX:
+      ChangeState(STATE_START_COMIX, 0);
+      break;
+    default:
+      break;
   }
 }
 
@@ -223,8 +235,12 @@ void ShowQuitTable() {
 
 // ---- text buttons ----
 
-void TButtonTrophy::Draw() { DrawTextButton(*this, Text, 105, 448, 0.9f); }
-void TButtonRecords::Draw() { DrawTextButton(*this, Text, 690, 460, 1.0f); }
+void TButtonTrophy::Draw() {
+  DrawTextButton(*this, Text, 105, 448, 0.9f);
+}
+void TButtonRecords::Draw() {
+  DrawTextButton(*this, Text, 690, 460, 1.0f);
+}
 
 // ---- the loop ----
 

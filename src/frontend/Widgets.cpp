@@ -20,15 +20,18 @@ bool LeftClicked() {
 
 std::shared_ptr<TButton> TButton::Create(gfx::ImageRef image, int x, int y) {
   auto b = std::make_shared<TButton>();
-  b->image = std::move(image);
-  b->x = x;
-  b->y = y;
-  if (b->image) {
-    b->ImageFrames = b->image->Frames();
-    b->coll_w = b->image->Width();
-    b->coll_h = b->image->Height();
-  }
+  b->Init(std::move(image), x, y);
   return b;
+}
+
+void TButton::Init(gfx::ImageRef img, int nx, int ny) {
+  image = std::move(img);
+  x = nx;
+  y = ny;
+  if (!image) return;
+  ImageFrames = image->Frames();
+  coll_w = image->Width();
+  coll_h = image->Height();
 }
 
 void TButton::Update() {

@@ -28,6 +28,8 @@ class TButton {
 
   static std::shared_ptr<TButton> Create(gfx::ImageRef image, int x, int y);
   virtual ~TButton() = default;
+  // Sets the picture, the position and a hit rectangle covering the picture.
+  void Init(gfx::ImageRef img, int nx, int ny);
   virtual void Update();
   virtual void Draw();
   virtual bool Pressed() const { return State == 2; }
