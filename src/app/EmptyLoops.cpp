@@ -7,9 +7,6 @@ void MapLoop() {
 void CollapseLoop() {
   EmptyScreenLoop(true);
 }
-void PuzzleLoop() {
-  EmptyScreenLoop(true);
-}
 void MinigameLoop() {
   EmptyScreenLoop(true);
 }

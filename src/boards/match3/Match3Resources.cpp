@@ -5,25 +5,15 @@
 #include "adventure/Level.h"
 #include "boards/frame/TimeBar.h"
 #include "boards/match3/Match3Bonus.h"
+#include "data/HandleMode.h"
 #include "frontend/FonAnim.h"
+#include "frontend/FonSwing.h"
 
 namespace {
 
 const std::string kMatch3 = "pak::Data/Match3/";
 const std::string kFon = "pak::Data\\Match3\\Fon\\";
 constexpr int SPECIAL_CELL = 46, SPECIAL_FRAMES = 32;
-
-// Sets the loader's handle mode for a while and restores the one it found.
-class HandleMode {
- public:
-  explicit HandleMode(bool centre) : was(gfx::AutoMidHandleOn()) { gfx::AutoMidHandle(centre); }
-  ~HandleMode() { gfx::AutoMidHandle(was); }
-  HandleMode(const HandleMode&) = delete;
-  HandleMode& operator=(const HandleMode&) = delete;
-
- private:
-  bool was;
-};
 
 gfx::ImageRef Picture(const std::string& name) {
   return gfx::LoadImage(kMatch3 + name);
@@ -74,14 +64,6 @@ void CreateHammerBar() {
 
 // ---- background ----
 
-// A swinging element: picture, pivot position, rest angle, amplitude, phase speed, handle.
-struct SwingSpec {
-  const char* file;
-  int x, y;
-  float rest, amplitude, speed;
-  float pivotX, pivotY;
-};
-
 constexpr std::array<SwingSpec, 3> kBranches = {{{"vetka1.png", 248, 0, -2, 3, 0.8f, 50, 0},
                                                  {"vetka2.png", 328, 0, -5, 5, 0.7f, 80, 10},
                                                  {"vetka3.png", 403, -20, 357, 2, 0.9f, 0, 0}}};
@@ -96,15 +78,6 @@ struct Match3Fon {
 };
 
 std::unique_ptr<Match3Fon> Background;
-
-template <size_t N>
-void MakeSwings(std::array<FonAnimRef, N>& out, const std::array<SwingSpec, N>& specs) {
-  for (size_t i = 0; i < N; i++) {
-    const SwingSpec& s = specs[i];
-    out[i] = TFonAnim::Create(kFon + s.file, s.x, s.y, s.rest, s.amplitude, s.speed);
-    out[i]->image->SetHandle(s.pivotX, s.pivotY);
-  }
-}
 
 void DrawAt(const gfx::ImageRef& image, float x, float y) {
   if (image) gfx::DrawImage(*image, x, y);
@@ -146,8 +119,8 @@ void LoadMatch3Fon() {
     fon->fon = gfx::LoadImage(kFon + "fon.png");
     fon->interface = gfx::LoadImage(kFon + "interface.png");
     fon->cloud = TCloud::Create(kFon + "cloud.png", 50, 0.3f);
-    MakeSwings(fon->branches, kBranches);
-    MakeSwings(fon->grass, kGrass);
+    MakeSwings(fon->branches, kBranches, kFon);
+    MakeSwings(fon->grass, kGrass, kFon);
   }
   HandleMode centre(true);
   TLeaf::Image = gfx::LoadAnimImage(kFon + "leaf.png", 32, 32, 0, 2);
