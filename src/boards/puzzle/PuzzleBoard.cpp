@@ -59,6 +59,14 @@ bool MouseOnPiece(const TPiece& p) {
                               MouseX(), MouseY(), 1, 1) != 0;
 }
 
+// A click on a tile of another picture keeps the carried piece in hand.
+bool MouseOnOpenTile() {
+  for (const TileRef& t : TTile::TileList)
+    if (t->Open() && RectsOverlapCentered(t->x, t->y, TILE_W, TILE_H, MouseX(), MouseY(), 1, 1))
+      return true;
+  return false;
+}
+
 // Timed mode lets pieces come until ten wait; relaxed mode stops at nine with the carried one.
 bool NewPieceAllowed() {
   if (RelaxMode) return TPiece::PieceCount + (PuzzleHeld >= 0 ? 1 : 0) < PUZZLE_MAX_PIECES - 1;
@@ -532,7 +540,8 @@ void PuzzleUpdatePieces() {
   }
   if (!RelaxMode && inSlots >= PUZZLE_MAX_PIECES && !TimeIsUp)
     StartTimeIsUp(UpperCase(GameText.Find("TRY_AGAIN")));
-  if (PuzzleHeld >= 0 && Clicked() && !(PuzzleBin && PuzzleBin->Collide())) PutBackHeldPiece();
+  if (PuzzleHeld >= 0 && Clicked() && !(PuzzleBin && PuzzleBin->Collide()) && !MouseOnOpenTile())
+    PutBackHeldPiece();
 }
 
 void PuzzleUpdateBonus() {

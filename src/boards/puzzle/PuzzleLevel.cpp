@@ -74,6 +74,13 @@ std::string PuzzleReadTiles(io::Stream& in, std::vector<PuzzleTileRecord>& tiles
   return "";
 }
 
+void PuzzleStartTiles(const std::vector<PuzzleTileRecord>& tiles, int interval) {
+  PuzzleSpawnTime = static_cast<uint16_t>(interval);
+  for (const PuzzleTileRecord& t : tiles)
+    TTile::Create(static_cast<uint8_t>(t.image), t.x, t.y, static_cast<uint8_t>(t.frame),
+                  static_cast<uint8_t>(t.board), static_cast<uint8_t>(t.group));
+}
+
 std::string PuzzleTimerKey(const std::string& levelFile) {
   const size_t slash = levelFile.find_last_of("/\\");
   std::string name = slash == std::string::npos ? levelFile : levelFile.substr(slash + 1);

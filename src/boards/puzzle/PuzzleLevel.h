@@ -20,6 +20,9 @@ struct PuzzleTileRecord {
 // off the screen, or groups with a gap (a group that never opens or one all covered).
 std::string PuzzleReadTiles(io::Stream& in, std::vector<PuzzleTileRecord>& tiles);
 
+// Puts the tiles on the board and sets the level's spawn interval.
+void PuzzleStartTiles(const std::vector<PuzzleTileRecord>& tiles, int interval);
+
 // The key of a level in "Timer.ini" and the archive path of that file, from the level file.
 std::string PuzzleTimerKey(const std::string& levelFile);
 std::string PuzzleTimerFile(const std::string& levelFile);

@@ -93,10 +93,7 @@ void PuzzleLoadLevel() {
     RefuseLevel(PuzzleTimerFile(file), error);
     return;
   }
-  PuzzleSpawnTime = interval;
-  for (const PuzzleTileRecord& t : tiles)
-    TTile::Create(static_cast<uint8_t>(t.image), t.x, t.y, static_cast<uint8_t>(t.frame),
-                  static_cast<uint8_t>(t.board), static_cast<uint8_t>(t.group));
+  PuzzleStartTiles(tiles, interval);
   BoardLevel = CurrentLevel;
   AnnounceLevelStart();
 }
