@@ -4,7 +4,7 @@
 
 struct PuzzleBotOptions {
   bool relaxed = false;  // relaxed mode: the conveyor never loses the level
-  int clickFrames = 40;  // frames between two clicks of the bot
+  int clickFrames = 60;  // frames between two clicks of the bot: a second, as a player finds a tile
   int maxFrames = 60 * 60 * 30;
 };
 
