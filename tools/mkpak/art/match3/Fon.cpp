@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art/match3/Match3Art.h"
+#include "art/ui/Foliage.h"
 
 namespace mkpak::match3art {
 
@@ -12,65 +13,6 @@ namespace {
 
 const std::string kFon = kMatch3 + "Fon/";
 constexpr double kHorizon = 205;
-
-// A pinnate frond from (x, y) heading `dir` degrees (0 = right, 90 = down), its tip curling by
-// `curl` degrees over its length. A frond that is a picture of its own keeps inside it, so no
-// edge shows a cut; one painted into a scene may run off the screen.
-void Frond(Svg& svg, double x, double y, double dir, double length, double curl,
-           const std::string& colour, uint32_t seed, bool keepInside) {
-  ui::Rng rng(seed);
-  const int n = 20;
-  std::vector<Pt> stem;
-  std::vector<double> heading;
-  for (int i = 0; i <= n; ++i) {
-    const double t = double(i) / n, a = dir + curl * t * t;
-    stem.push_back({x, y}), heading.push_back(a);
-    x += std::cos(a * kPi / 180) * length / n, y += std::sin(a * kPi / 180) * length / n;
-  }
-  for (int i = 2; i < n; ++i) {
-    const double t = double(i) / n, reach = length * 0.32 * std::pow(std::sin(kPi * t), 0.7);
-    for (int side : {-1, 1}) {
-      const double a = heading[i] + side * rng.Range(40, 60) + (curl > 0 ? 10 : -10);
-      const double dx = std::cos(a * kPi / 180), dy = std::sin(a * kPi / 180), margin = 5;
-      double fit = reach;
-      if (keepInside) {
-        if (dx < 0) fit = std::min(fit, (stem[i].x - margin) / -dx);
-        if (dx > 0) fit = std::min(fit, (svg.w - margin - stem[i].x) / dx);
-        if (dy < 0) fit = std::min(fit, (stem[i].y - margin) / -dy);
-        if (dy > 0) fit = std::min(fit, (svg.h - margin - stem[i].y) / dy);
-      }
-      if (fit > 4)
-        ui::Leaf(svg, stem[i].x, stem[i].y, fit, std::max(2.0, fit * 0.14), a,
-                 side > 0 ? colour : ui::Lighter(colour, 0.14));
-    }
-  }
-  std::string d;
-  for (size_t i = 0; i < stem.size(); ++i)
-    d += (i ? " L" : "M") + F(stem[i].x) + "," + F(stem[i].y);
-  svg.Add("<path d='" + d +
-          "' fill='none' stroke='#56621c' stroke-width='3.6' "
-          "stroke-linecap='round'/><path d='" +
-          d +
-          "' fill='none' stroke='#b9c65c' "
-          "stroke-width='1.4' stroke-linecap='round'/>");
-}
-
-// Grass blades rising from (bx, by), fanned up to `spread` degrees either side of upright.
-void Tuft(Svg& svg, double bx, double by, double height, int blades, double spread, uint32_t seed) {
-  ui::Rng rng(seed);
-  const std::string greens[] = {"#2f7a34", "#3f8f3a", "#5fae3e", "#7cc242"};
-  for (int i = 0; i < blades; ++i) {
-    const double a = rng.Range(-spread, spread) * kPi / 180, h = height * rng.Range(0.6, 1);
-    const double tx = bx + std::sin(a) * h, ty = by - std::cos(a) * h, w = rng.Range(3.5, 7);
-    const std::string& c = greens[i % 4];
-    svg.Add("<path d='M" + F(bx - w) + "," + F(by) + " Q" + F(bx + std::sin(a) * h * 0.3) + "," +
-            F(by - h * 0.55) + " " + F(tx) + "," + F(ty) + " Q" +
-            F(bx + std::sin(a) * h * 0.45 + w * 0.4) + "," + F(by - h * 0.5) + " " + F(bx + w) +
-            "," + F(by) + "Z' fill='" +
-            svg.Linear({{0, ui::Lighter(c, 0.25)}, {1, ui::Darker(c, 0.3)}}, 0, 0, 0, 1) +
-            "' stroke='" + ui::Darker(c, 0.45) + "' stroke-width='0.8'/>");
-  }
-}
 
 void PalmTrunk(Svg& svg, double x, double bottom, double lean, double height) {
   const double tx = x + lean, ty = bottom - height;
@@ -88,7 +30,7 @@ void PalmTrunk(Svg& svg, double x, double bottom, double lean, double height) {
             "opacity='0.5'/>");
   }
   for (double a : {190.0, 220.0, 255.0, 290.0, 325.0, 355.0, 20.0})
-    Frond(svg, tx, ty, a, 95, a > 270 || a < 90 ? 40 : -40, "#3f8f3a", uint32_t(a), false);
+    ui::Frond(svg, tx, ty, a, 95, a > 270 || a < 90 ? 40 : -40, "#3f8f3a", uint32_t(a), false);
 }
 
 void Island(Svg& svg, double x, double w, double h, const std::string& colour) {
@@ -186,30 +128,6 @@ Picture Interface() {
   return svg.Render();
 }
 
-// The cloud band scrolls by 800 pixels, so each cloud is drawn also one width left and right.
-Picture Clouds() {
-  Svg svg(800, 120);
-  const std::string fill =
-      svg.Linear({{0, "#ffffff@0.95"}, {0.6, "#f4fbff@0.9"}, {1, "#cfe6f3@0.85"}}, 0, 0, 0, 1);
-  const double clouds[][3] = {{90, 66, 110}, {330, 50, 80}, {560, 74, 130}, {760, 46, 70}};
-  ui::Rng rng(9);
-  std::string puffs;
-  for (const auto& c : clouds) {
-    std::string one;
-    for (int i = 0; i < 6; ++i) {
-      const double r = c[2] * rng.Range(0.16, 0.26) * (i == 2 || i == 3 ? 1.35 : 1);
-      one += "<circle cx='" + F(c[0] + (i - 2.5) * c[2] * 0.3) + "' cy='" + F(c[1] - r * 0.4) +
-             "' r='" + F(r) + "'/>";
-    }
-    one += "<rect x='" + F(c[0] - c[2] * 0.9) + "' y='" + F(c[1] - c[2] * 0.12) + "' width='" +
-           F(c[2] * 1.8) + "' height='" + F(c[2] * 0.2) + "' rx='" + F(c[2] * 0.1) + "'/>";
-    for (int shift : {-800, 0, 800})
-      puffs += "<g transform='translate(" + F(shift) + ",0)'>" + one + "</g>";
-  }
-  svg.Add("<g fill='" + fill + "' filter='" + svg.Blur(1.5) + "'>" + puffs + "</g>");
-  return svg.Render();
-}
-
 // Two cells of 32 x 32: a green leaf and a yellowed one, centred.
 Picture FallingLeaves() {
   return Strip(32, 32, 2, 2, [](Svg& svg, int frame) {
@@ -231,15 +149,16 @@ void BuildLayers(Stage& stage) {
   uint32_t seed = 101;
   for (const Hanging& f : fronds) {
     Svg svg(f.w, f.h);
-    Frond(svg, f.px, f.py, f.dir, f.length, f.curl, f.colour, seed++, true);
+    ui::Frond(svg, f.px, f.py, f.dir, f.length, f.curl, f.colour, seed++, true);
     stage.PutPng(kFon + f.name + ".png", svg.Render());
   }
   Svg grass1(140, 280), grass2(100, 180);
-  Tuft(grass1, 60, 278, 260, 18, 22, 111);
-  Tuft(grass2, 45, 178, 165, 12, 24, 112);
+  ui::Tuft(grass1, 60, 278, 260, 18, 22, 111);
+  ui::Tuft(grass2, 45, 178, 165, 12, 24, 112);
   stage.PutPng(kFon + "grass1.png", grass1.Render());
   stage.PutPng(kFon + "grass2.png", grass2.Render());
-  stage.PutPng(kFon + "cloud.png", Clouds());
+  stage.PutPng(kFon + "cloud.png",
+               ui::CloudBand(9, {{90, 66, 110}, {330, 50, 80}, {560, 74, 130}, {760, 46, 70}}));
   stage.PutPng(kFon + "leaf.png", FallingLeaves());
 }
 
