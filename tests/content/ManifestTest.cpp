@@ -57,13 +57,22 @@ TEST_F(Manifest, Match3PicturesAndLevelsArePresent) {
 }
 
 TEST_F(Manifest, BoardPicturesThatExistHaveTheirStripLayouts) {
-  for (const ExpectedPicture& e : BoardPictures())
+  for (const ExpectedPicture& e : CollapsePictures())
     if (Has(e.path)) ExpectPicture(e, Picture(e.path));
 }
 
-// Enabled once the collapse and puzzle content is built.
-TEST_F(Manifest, DISABLED_BoardPicturesArePresent) {
-  for (const ExpectedPicture& e : BoardPictures()) EXPECT_TRUE(Has(e.path)) << Member(e.path);
+// Enabled once the collapse content is built.
+TEST_F(Manifest, DISABLED_CollapsePicturesArePresent) {
+  for (const ExpectedPicture& e : CollapsePictures()) EXPECT_TRUE(Has(e.path)) << Member(e.path);
+}
+
+TEST_F(Manifest, PuzzlePicturesLevelsAndTimersArePresent) {
+  ExpectAllPresent(PuzzlePictures());
+  for (int n = 1; n <= 50; ++n)
+    EXPECT_TRUE(Has("pak::Data/Levels/Puzzle/" + std::to_string(n) + ".lvl")) << n;
+  EXPECT_TRUE(Has("pak::Data/Levels/Puzzle/Timer.ini"));
+  for (int n = 1; n <= 2; ++n)
+    EXPECT_TRUE(Has("pak::Data/Puzzle/Fon/b" + std::to_string(n) + ".xml"));
 }
 
 TEST_F(Manifest, FullScreenPaintingsCoverTheScreen) {

@@ -166,8 +166,8 @@ inline const std::vector<ExpectedPicture>& Match3Pictures() {
   return all;
 }
 
-// The collapse and puzzle sets: checked when present, required once those boards land.
-inline const std::vector<ExpectedPicture>& BoardPictures() {
+// The collapse set: checked when present, required once that board lands.
+inline const std::vector<ExpectedPicture>& CollapsePictures() {
   static const std::vector<ExpectedPicture> all = Join({
       Numbered("pak::Data/Collapse/Gems/gem", 1, 7, ".png"),
       Numbered("pak::Data/Collapse/Gems/gem", 1, 7, "l.png"),
@@ -179,6 +179,13 @@ inline const std::vector<ExpectedPicture>& BoardPictures() {
        {"pak::Data/Collapse/Bonus/flash.png", 46, 46, 32},
        {"pak::Data/Collapse/Bonus/light.png", 32, 512, 3}},
       Plain("pak::Data/Collapse/Tiles/", {"tile1.png", "tile2.png", "tile3.png", "Light.png"}),
+  });
+  return all;
+}
+
+// The puzzle set with its background and the level previews.
+inline const std::vector<ExpectedPicture>& PuzzlePictures() {
+  static const std::vector<ExpectedPicture> all = Join({
       Numbered("pak::Data/Puzzle/Tiles/tiles", 0, 3, ".png", 48, 52, 14),
       {{"pak::Data/Puzzle/Tiles/piece.png", 48, 52, 14},
        {"pak::Data/Puzzle/Tiles/board.png", 48, 52, 1},
@@ -190,6 +197,11 @@ inline const std::vector<ExpectedPicture>& BoardPictures() {
        {"pak::Data/Puzzle/Bin.png", 85, 96, 3},
        {"pak::Data/Puzzle/BinArrow.png", 32, 32, 2},
        {"pak::Data/Puzzle/btnPiece.png", 80, 32, 3}},
+      Plain("pak::Data/Puzzle/Fon/",
+            {"fon.png", "interface.png", "water.png", "water_tex.png", "cloud.png", "leaf1.png",
+             "leaf2.png", "leaf3.png", "leaf4.png", "leaf5.png", "grass1.png", "grass2.png",
+             "grass3.png"}),
+      Numbered("pak::Data/Languages/English/Menu/LevelsPuzzle/", 1, 50, ".jpg"),
   });
   return all;
 }
