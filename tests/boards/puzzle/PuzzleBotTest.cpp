@@ -31,10 +31,11 @@ TEST_P(PuzzleShippedLevel, IsWonByTheBotInTimedMode) {
   PuzzleStartTiles(tiles, level.interval);
   const PuzzleBotResult r = PuzzlePlayLevel();
   EXPECT_TRUE(r.won) << r.tilesLeft << " tiles left after " << r.frames << " frames";
-  std::printf("level %d: %s in %d frames, %zu tiles, %d binned, %d bonuses, %d presses, "
-              "at most %d waiting\n",
-              GetParam(), r.won ? "won" : "lost", r.frames, tiles.size(), r.binned, r.bonuses,
-              r.presses, r.mostWaiting);
+  std::printf(
+      "level %d: %s in %d frames, %zu tiles, %d binned, %d bonuses, %d presses, "
+      "at most %d waiting\n",
+      GetParam(), r.won ? "won" : "lost", r.frames, tiles.size(), r.binned, r.bonuses, r.presses,
+      r.mostWaiting);
 }
 
 INSTANTIATE_TEST_SUITE_P(Puzzle, PuzzleShippedLevel, ::testing::Range(1, 51));
