@@ -74,12 +74,12 @@ TEST(PuzzleScreenLoop, PlaysTheFirstLevelOnTheBuiltArchiveAndFreesItsSet) {
       input::OnMouseButton(1, true);
       input::OnMouseButton(1, false);
     }
-    if (frames == 401) input::OnMouseMove(520, 380);  // carried over the beach
-    if (frames == 402) {
+    if (frames == 402) input::OnMouseMove(520, 380);  // carried over the beach
+    if (frames == 404) {
       playing = seams::CaptureScreen();
       Keep(playing, "carrying");
     }
-    if (frames == 403) {
+    if (frames == 405) {
       carrying = {PuzzleHeld >= 0 ? uint8_t(1) : uint8_t(0)};
       tiles = static_cast<int>(TTile::TileList.size());
       SetState(STATE_MENU);
