@@ -52,6 +52,28 @@ void BM_PuzzleUpdateAndDraw(benchmark::State& state) {
   RunFrames(state, true);
 }
 
+// The two shares of a drawn frame: the animated background alone, and what stands on it.
+void BM_PuzzleBackground(benchmark::State& state) {
+  for (auto _ : state) {
+    UpdatePuzzleFon();
+    gfx::Cls();
+    DrawPuzzleFon();
+  }
+}
+void BM_PuzzleBoardLayers(benchmark::State& state) {
+  StartLevel(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    gfx::Cls();
+    PuzzleDrawTiles();
+    PuzzleDrawBonus();
+    PuzzleDrawPanel();
+    PuzzleDrawPieces();
+    PuzzleDrawFX();
+  }
+}
+
+BENCHMARK(BM_PuzzleBackground)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PuzzleBoardLayers)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PuzzleUpdate)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PuzzleUpdateAndDraw)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 

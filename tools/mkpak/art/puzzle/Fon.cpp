@@ -134,12 +134,13 @@ struct Hanging {
 };
 
 void BuildLayers(Stage& stage) {
-  // Pivots match the background's table: leaves hang from their top edge.
-  const Hanging leaves[] = {{"leaf1", 150, 150, 42, 0, 70, 140, 30, "#3f8f3a"},
-                            {"leaf2", 170, 140, 55, 0, 60, 140, -25, "#4f9f3c"},
-                            {"leaf3", 160, 150, 55, 0, 95, 130, 30, "#2f7a34"},
-                            {"leaf4", 150, 160, 45, 0, 100, 140, -30, "#3f8f3a"},
-                            {"leaf5", 170, 150, 50, 0, 80, 150, 35, "#5fae3e"}};
+  // Pivots follow the background's table: leaves hang from their top edge, and the grass
+  // pivots lie a little below the pictures so the tufts stand on the bottom of the screen.
+  const Hanging leaves[] = {{"leaf1", 120, 125, 42, 0, 70, 120, 30, "#3f8f3a"},
+                            {"leaf2", 130, 115, 55, 0, 55, 120, -25, "#4f9f3c"},
+                            {"leaf3", 125, 125, 55, 0, 95, 115, 30, "#2f7a34"},
+                            {"leaf4", 115, 130, 45, 0, 100, 120, -30, "#3f8f3a"},
+                            {"leaf5", 125, 125, 50, 0, 80, 120, 35, "#5fae3e"}};
   uint32_t seed = 201;
   for (const Hanging& f : leaves) {
     Svg svg(f.w, f.h);
@@ -149,9 +150,9 @@ void BuildLayers(Stage& stage) {
   const struct {
     const char* name;
     int w, h, bx, by, height, blades;
-  } tufts[] = {{"grass1", 130, 260, 60, 258, 240, 16},
-               {"grass2", 100, 200, 50, 198, 175, 12},
-               {"grass3", 90, 220, 40, 218, 200, 12}};
+  } tufts[] = {{"grass1", 120, 220, 60, 219, 205, 15},
+               {"grass2", 100, 175, 50, 174, 160, 12},
+               {"grass3", 80, 212, 40, 211, 195, 11}};
   for (const auto& t : tufts) {
     Svg svg(t.w, t.h);
     ui::Tuft(svg, t.bx, t.by, t.height, t.blades, 22, seed++);
