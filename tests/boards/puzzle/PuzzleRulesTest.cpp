@@ -1,4 +1,7 @@
 // The puzzle rules on small boards of hand-placed tiles and pieces.
+#include <cmath>
+#include <cstdio>
+
 #include "PuzzleFixture.h"
 
 namespace {
@@ -253,6 +256,34 @@ TEST_F(PuzzleRules, LastTileShowsTheStatisticsAtOnceWithTheTileCount) {
   ASSERT_NE(LevelStatistic, nullptr);
   EXPECT_EQ(LevelStatistic->item[1]->value, "2");
   EXPECT_EQ(LevelStatistic->item[2]->value, "150");
+}
+
+}  // namespace
+
+namespace {
+
+// Flyers home in from every conveyor slot onto every place a layout can put a tile.
+TEST(PuzzleWandFlight, ReachesEveryTilePlaceFromEverySlot) {
+  int longest = 0;
+  for (int slot = 0; slot < PUZZLE_MAX_PIECES; slot++)
+    for (int ty = 62; ty <= 440; ty += 54)
+      for (int tx = 250; tx <= 750; tx += 50) {
+        TBonus_MagicWant fly;
+        fly.x = PIECE_FIRST_SLOT - PIECE_SLOT * slot;
+        fly.y = PIECE_LANDED_Y;
+        fly.tx = tx;
+        fly.ty = ty;
+        fly.Speed = 5;
+        fly.Angle = 270;
+        int frames = 0;
+        while (std::fabs(fly.x - tx) + std::fabs(fly.y - ty) > 25 && frames < 2000) {
+          fly.TBaseFly::Update();
+          frames++;
+        }
+        EXPECT_LT(frames, 2000) << "slot " << slot << " to " << tx << ", " << ty;
+        longest = std::max(longest, frames);
+      }
+  std::printf("longest wand flight: %d frames\n", longest);
 }
 
 }  // namespace
