@@ -10,9 +10,6 @@ void CollapseLoop() {
 void PuzzleLoop() {
   EmptyScreenLoop(true);
 }
-void MinigameLoop() {
-  EmptyScreenLoop(true);
-}
 void StartComixLoop() {
   EmptyScreenLoop(true);
 }
