@@ -10,9 +10,3 @@ void CollapseLoop() {
 void PuzzleLoop() {
   EmptyScreenLoop(true);
 }
-void StartComixLoop() {
-  EmptyScreenLoop(true);
-}
-void FinalComixLoop() {
-  EmptyScreenLoop(true);
-}
