@@ -126,10 +126,13 @@ std::shared_ptr<TAnimArtefactFound> TAnimArtefactFound::Create(const TPage& page
 }
 
 void TAnimArtefactFound::Appear() {
-  Text = TText::Create(StartFont, UpperCase(GameText.Find("NEW_ARTIFACT")), 400, 120, 0);
-  Text->Timer = 250;
-  // Only this presentation updates and draws its title.
-  TText::TextList.clear();
+  const std::string title = UpperCase(GameText.Find("NEW_ARTIFACT"));
+  if (StartFont) {
+    Text = TText::Create(StartFont, title, 400, 120, 0);
+    Text->Timer = 250;
+    // Only this presentation updates and draws its title.
+    TText::TextList.clear();
+  }
   Sound::Play(MagicSound);
   HelpText = GameText.Find("NEW_ARTIFACT_TEXT");
   HelpState = 1;

@@ -218,7 +218,7 @@ void ClampProgress() {
   int& level = TAdventure::Level;
   const int oldStage = stage, oldLevel = level;
   stage = std::clamp(stage, 1, maxStage + 1);
-  if (level < 1 || (stage <= maxStage && level > TAdventure::GetMaxLevel(stage))) level = 1;
+  if (level < 1 || stage > maxStage || level > TAdventure::GetMaxLevel(stage)) level = 1;
   if (stage != oldStage || level != oldLevel)
     sys::DebugLog("saved position " + std::to_string(oldStage) + "-" + std::to_string(oldLevel) +
                   " is outside the adventure; now " + std::to_string(stage) + "-" +
