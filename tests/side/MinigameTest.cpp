@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 
 #include "adventure/ScoreCoin.h"
+#include "app/Display.h"
 #include "app/ScreenLoops.h"
 #include "boards/frame/FrameFixture.h"
 #include "boards/frame/TimeBar.h"
 #include "effects/BoardFX.h"
 #include "effects/MotionPath.h"
 #include "frontend/Dialogs.h"
+#include "platform/Files.h"
 #include "side/Minigame.h"
 #include "support/MemoryPak.h"
 
@@ -337,6 +342,80 @@ TEST_F(MinigameTest, WinningALevelThatNamesABonusHandsBothLevelsOver) {
   EXPECT_EQ(StageCompleted, 1);
   TAdventure::Stages.clear();
   StageCompleted = 0;
+}
+
+}  // namespace
+
+// ---- on the built archive ----
+
+namespace {
+
+void Keep(const std::vector<uint8_t>& rgba, const std::string& name) {
+  if (const char* folder = std::getenv("PALMORA_SHOTS"))
+    std::ofstream(std::string(folder) + "/" + name + ".rgba", std::ios::binary)
+        .write(reinterpret_cast<const char*>(rgba.data()), std::streamsize(rgba.size()));
+}
+
+void LeftClick(int x, int y) {
+  input::OnMouseMove(x, y);
+  input::OnMouseButton(1, true);
+  input::OnMouseButton(1, false);
+}
+
+TEST(MinigameScreen, ABonusRoundOnTheBuiltArchiveFromTitleToTheNextLevel) {
+  if (files::FileType("Data.pak") != files::FILETYPE_FILE) GTEST_SKIP() << "no Data.pak here";
+  TempAppData appData;
+  seams::UseVirtualClock(true, 1000);
+  seams::ThrowOnEnd(true);
+  input::Reset();
+  rnd::Seed(3);
+  DataPak = OpenPak("Data.pak");
+  LanguageFolder = io::LoadText("pak::Data/Languages/Local.txt");
+  GameText.Load(LanguageFolder + "Text.xml");
+  Audio::Init("DirectSound");
+  InitGraphics(800, 600, 0);
+  ResetFrameLoop();
+  LoadLoadingScreen();
+  LoadResources();
+  CreatePauseButton();
+  MakePlayer("Ann", 5000);
+  PlayMode = PLAY_ADVENTURE;
+
+  const LevelRef won = MakeLevel("1-3", "match3", "1"), next = MakeLevel("1-4", "match3", "");
+  CurrentLevel = won;
+  Minigame.Set(won, next);
+  GameState = NextState = STATE_MINIGAME;
+  std::map<std::string, std::vector<uint8_t>> shots;
+  int statisticFrames = 0;
+  seams::ResetFrameCount();
+  seams::SetFlipHook([&](int64_t frame) {
+    auto keep = [&](const char* name) { Keep(shots[name] = seams::CaptureScreen(), name); };
+    if (frame == 60) keep("minigame-title");
+    if (frame == 250) keep("minigame-dialog");
+    if (frame == 260 && Minigame.Dialog)
+      LeftClick(Minigame.Dialog->btn1->x + 60, Minigame.Dialog->btn1->y + 25);
+    if (frame > 300 && !LevelStatistic && !Minigame.PieceList.empty() && frame % 7 == 0) {
+      const TMiniGamePiece& p = *Minigame.PieceList.front();
+      if (p.y > 60) LeftClick(static_cast<int>(p.x), static_cast<int>(p.y + p.speed));
+    }
+    if (frame == 700) keep("minigame-play");
+    if (LevelStatistic && ++statisticFrames % 150 == 0) {
+      if (statisticFrames == 150) keep("minigame-statistics");
+      LeftClick(400, 300);
+    }
+    if (frame > 6000) SetState(STATE_MENU);
+  });
+  MinigameLoop();
+  seams::SetFlipHook(nullptr);
+
+  EXPECT_EQ(GameState, STATE_MATCH3);
+  EXPECT_EQ(CurrentLevel, next);
+  EXPECT_GT(Minigame.PieceCollect, 0);
+  EXPECT_GT(Score::value, 5000);
+  EXPECT_EQ(StoredScore("Ann"), Score::value);
+  EXPECT_EQ(MinigamePieceImage, nullptr);  // freed on leaving
+  EXPECT_EQ(Minigame.Sunduk, nullptr);
+  EXPECT_EQ(shots.size(), 4u);
 }
 
 }  // namespace
