@@ -319,13 +319,24 @@ void RelicMap(SvgDoc& d, double w, double h) {
   Line(d, "M120 150Q150 180 170 190Q210 200 250 190Q280 170 290 140", "#fbf1d6", 2, 0.9);
 }
 
+// One of the island's buildings as the map shows it, its frame's top-left at (x, y).
+void Building(SvgDoc& d, int item, double x, double y, double s) {
+  const BuildingView view = FinishedBuilding(item);
+  d.Raw("<g transform='translate(" + Num(x) + " " + Num(y) + ") scale(" + Num(s) + ") translate(" +
+        Num(-view.frame.x) + " " + Num(-view.frame.y) + ")'>");
+  view.draw(d);
+  d.Raw("</g>");
+}
+
 // 10: Palmora thrives; the relics shine in the temple and the Shaman rejoices.
 void Thriving(SvgDoc& d, double w, double h) {
   Sky(d, w, h, "#8fd8f5", "#e8f7ff");
   Sun(d, 380, 50, 22);
   Sea(d, w, 190, h - 190);
-  Island(d, 300, 200, 260, 70);
-  TempleFront(d, 190, 186, 200, true);
+  Island(d, 300, 204, 300, 96);
+  Building(d, 12, 372, 70, 1.0);  // the lighthouse
+  Building(d, 9, 170, 140, 0.7);  // the village
+  TempleFront(d, 250, 200, 150, true);
   d.Shape("M0 230Q150 210 430 236V295H0Z", pal::kSand, 1.2);
   Figure(d, false, 130, 165, 0.7, false);
   for (double x : {230.0, 300.0, 360.0}) Sparkle(d, x, 90 + (int(x) % 3) * 10, 7);
