@@ -93,3 +93,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PALMORA_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 include(CPack)
+
+# The install test installs from this build tree.
+if(TARGET test_packaging)
+  target_compile_definitions(test_packaging PRIVATE PALMORA_BUILD_DIR="${CMAKE_BINARY_DIR}")
+endif()

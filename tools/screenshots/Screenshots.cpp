@@ -13,6 +13,7 @@
 #include "app/GameState.h"
 #include "boards/match3/Match3Board.h"
 #include "boards/match3/Match3Bot.h"
+#include "data/Resources.h"
 #include "e2e/ScriptedPlayer.h"
 #include "frontend/Menu.h"
 #include "frontend/MenuTables.h"
@@ -49,6 +50,9 @@ bool SavePng(const std::string& path) {
   return std::fclose(f) == 0 && ok;
 }
 
+const std::string kPlayer = "Marina";
+bool Dispatching = false;  // start-up is over and the screen loops run
+
 template <typename Table>
 bool InPlace(const std::shared_ptr<Table>& table) {
   return table && table->state == 1;
@@ -61,14 +65,18 @@ void Script(ScriptedPlayer& p, const std::string& out) {
   p.Then(
       "the intro waits for a click",
       [] {
-        if (!IntroScreen || TLogo::Current || GameState != STATE_MENU) return false;
+        if (!Dispatching || !IntroScreen || (LoadBar && LoadBar->y < 650)) return false;
         ScriptedPlayer::ClickAt(400, 300);
         return true;
       },
       3000);
-  p.Then("a new player is named", [] {
+  p.Then("the new-player table", [] {
     if (!InPlace(ProfileTable)) return false;
-    ScriptedPlayer::Type("Ana");
+    ScriptedPlayer::Type(kPlayer);
+    return true;
+  });
+  p.Then("the name is typed", [] {
+    if (!ProfileTable || ProfileTable->TextField->GetText() != kPlayer) return false;
     ScriptedPlayer::HitKey(input::KEY_ENTER);
     return true;
   });
@@ -131,6 +139,7 @@ int main(int argc, char** argv) {
   player.Install();
   try {
     StartUp();
+    Dispatching = true;
     for (;;) DispatchOnce();
   } catch (const seams::ProgramEnded& e) {
     if (e.status == 0 && player.Failures() == 0) return 0;
