@@ -80,9 +80,9 @@ set(CPACK_PACKAGE_NAME palmora)
 set(CPACK_PACKAGE_VENDOR "Palmora Games")
 set(CPACK_PACKAGE_CONTACT "Palmora Games <games@palmora.net>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "casual puzzle adventure on a tropical island")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Levels of three board games (match3, collapse and picture puzzle) lead through an island\n"
-    "adventure: win levels to earn coins, build the island up again and restore a book of\n"
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Levels of three board games (match3, collapse and picture puzzle) lead through an island "
+    "adventure: win levels to earn coins, build the island up again and restore a book of "
     "relics. Fifty free-play levels of each game, player profiles, high scores and trophies.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
