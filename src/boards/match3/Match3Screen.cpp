@@ -9,6 +9,7 @@
 #include "app/GameState.h"
 #include "app/ScreenLoops.h"
 #include "audio/Audio.h"
+#include "boards/frame/BoardScreen.h"
 #include "boards/frame/PauseTable.h"
 #include "boards/frame/Statistic.h"
 #include "boards/frame/TimeBar.h"
@@ -20,7 +21,6 @@
 #include "boards/match3/Match3Level.h"
 #include "boards/match3/Match3Resources.h"
 #include "data/GameText.h"
-#include "data/PakFile.h"
 #include "data/Profile.h"
 #include "data/Resources.h"
 #include "effects/Text.h"
@@ -37,8 +37,6 @@ constexpr float PULSE_STEP = 0.03f;
 constexpr int IDLE_LIMIT = 1000;      // frames without a scored line before the hint
 constexpr int COMPLETE_FRAMES = 100;  // frames the board keeps moving after the last target
 constexpr float TIME_PER_FRAME = 0.012f;
-
-LevelRef LoadedLevel;  // the level the board was last set up with
 
 int Left(int x) {
   return Match3BoardX + MATCH3_CELL * x;
@@ -132,33 +130,6 @@ void BeamStrike(int px, int py) {
 
 // ---- the frame ----
 
-// The overlays of the level frame, first present first; true when one ran.
-bool RunOverlay() {
-  if (PauseTable) {
-    PauseTable->Update();
-    if (PauseTable->Complete) PauseTable = nullptr;
-    return true;
-  }
-  if (LevelStatistic) {
-    LevelStatistic->Update();
-    if (LevelStatistic->Complete) {
-      LevelStatistic = nullptr;
-      StartNextLevel();
-      // The next level of the stage is again a match3 one: the board restarts in place. A
-      // next level of no known game is never started.
-      if (GameState == STATE_MATCH3 && NextState == STATE_MATCH3 && CurrentLevel &&
-          CurrentLevel != LoadedLevel && CurrentLevel->Game == "match3")
-        Match3LoadLevel();
-    }
-    return true;
-  }
-  if (TimeIsUp) {
-    TimeIsUp->Update();
-    return true;
-  }
-  return false;
-}
-
 // The hover cell becomes the selection, or starts a swap with a selected neighbour.
 void SelectHover() {
   const int hx = Match3HoverX, hy = Match3HoverY;
@@ -198,39 +169,11 @@ void AnnounceNoMoves() {
   Sound::Play(TimeIsUpSound);
 }
 
-void ShowLevelStatistic(int timeBonus, int levelScore, int coins) {
-  ShowStatistic(4);
-  LevelStatistic->SetItem(0, GameText.Find("LEVEL"), CurrentLevel->Name);
-  LevelStatistic->SetItem(1, GameText.Find("TIME_BONUS"), std::to_string(timeBonus));
-  LevelStatistic->SetItem(2, GameText.Find("LEVEL_SCORE"), std::to_string(levelScore));
-  if (PlayMode == PLAY_FREEPLAY)
-    LevelStatistic->SetItem(3, GameText.Find("TOTAL_SCORE"), std::to_string(Score::value));
-  else
-    LevelStatistic->SetItem(3, GameText.Find("LEVEL_COIN"), Prefixed("$", coins));
-}
-
 void FinishLevel() {
   Match3Bonus->ToPutNoAnim();
-  const int timeBonus = RelaxMode ? 0 : Match3TimeBar->GetProcent() * 10;
-  const int levelScore = Score::value - Score::temp + timeBonus;
-  const int coins = levelScore / 10;
-  if (PlayMode != PLAY_FREEPLAY) Coin::Plus(coins, 0);
-  if (timeBonus > 0) Score::Plus(timeBonus);
   Match3CompleteTimer = 0;
   Match3SelectX = Match3SelectY = Match3TargetX = Match3TargetY = -1;
-  ShowLevelStatistic(timeBonus, levelScore, coins);
-}
-
-// A level file the board cannot use: say why and go back to the menu.
-void RefuseLevel(const std::string& file, const std::string& reason) {
-  sys::Message(file + " - " + reason);
-  SetState(STATE_MENU);
-}
-
-bool InArchive(const std::string& member) {
-  for (TPakFile* pak : TPakFile::PakList)
-    if (pak->Contains(member)) return true;
-  return false;
+  FinishBoardLevel(Match3TimeBar->GetProcent());
 }
 
 // ---- drawing ----
@@ -320,45 +263,35 @@ void Match3ConnectHooks() {
   Match3Hooks = std::move(hooks);
 }
 
+const TBoardScreen kMatch3Screen{.State = STATE_MATCH3,
+                                 .Game = "match3",
+                                 .Track = &Game1Music,
+                                 .LoadResources = LoadMatch3Resources,
+                                 .FreeResources = FreeMatch3Resources,
+                                 .LoadLevel = Match3LoadLevel,
+                                 .Reset = Match3Reset,
+                                 .Update = Match3Update,
+                                 .Draw = Match3Draw,
+                                 .Leave = [] { Match3Hooks = Match3Events{}; }};
+
 void Match3Loop() {
-  StartFade(0);
-  LoadMatch3Resources();
-  Match3LoadLevel();
-  if (Music::current && Music::current == Game1Music)
-    Music::ChangeVolume(1.0f, 500);
-  else
-    Music::Play(Game1Music, 500);
-  while (GameState == STATE_MATCH3) {
-    if (!Paused) {
-      Match3Update();
-      Match3Draw();
-    }
-    UpdateFrame();
-    DrawFrame();
-    WaitFrame();
-  }
-  Match3Reset();
-  Match3Hooks = Match3Events{};
-  LoadedLevel = nullptr;
-  FreeMatch3Resources();
+  RunBoardLoop(kMatch3Screen);
 }
 
 void Match3LoadLevel() {
   if (!CurrentLevel) sys::Fatal("Level = Null");
   const std::string file = CurrentLevel->File;
-  io::StreamRef in = InArchive(file) ? io::ReadStream("pak::" + file) : nullptr;
-  if (!in) sys::MessageAndEnd(file + " - Not Load");
+  io::StreamRef in = OpenLevelFile(file);
   const std::string error = Match3ReadLevel(*in);
   if (!error.empty()) {
     RefuseLevel(file, error);
     return;
   }
-  LoadedLevel = CurrentLevel;
+  BoardLevel = CurrentLevel;
   Match3ConnectHooks();
   Match3Reset();
   Match3InitBoard();
-  TText::Create(StartFont, "LEVEL " + CurrentLevel->Name, 510, 270, 0);
-  Sound::Play(StartLevelSound);
+  AnnounceLevelStart();
 }
 
 void Match3Reset() {
@@ -393,7 +326,7 @@ void Match3Update() {
   UpdateMatch3Fon();
   Match3UpdateFX();
   TText::Update();
-  if (RunOverlay()) return;
+  if (RunBoardOverlay(kMatch3Screen)) return;
   Match3UpdateHover();
   Match3Input();
   Match3UpdateBoard();

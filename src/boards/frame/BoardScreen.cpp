@@ -1,0 +1,115 @@
+#include "boards/frame/BoardScreen.h"
+
+#include "adventure/ScoreCoin.h"
+#include "app/FrameLoop.h"
+#include "app/GameState.h"
+#include "audio/Audio.h"
+#include "boards/frame/PauseTable.h"
+#include "boards/frame/Statistic.h"
+#include "boards/frame/TimeIsUp.h"
+#include "data/GameText.h"
+#include "data/PakFile.h"
+#include "data/Profile.h"
+#include "effects/Text.h"
+#include "platform/System.h"
+
+namespace {
+
+void StartTrack(const SoundRef& track) {
+  if (Music::current && Music::current == track)
+    Music::ChangeVolume(1.0f, 500);
+  else
+    Music::Play(track, 500);
+}
+
+bool InArchive(const std::string& member) {
+  for (TPakFile* pak : TPakFile::PakList)
+    if (pak->Contains(member)) return true;
+  return false;
+}
+
+void ShowLevelStatistic(int timeBonus, int levelScore, int coins) {
+  ShowStatistic(4);
+  LevelStatistic->SetItem(0, GameText.Find("LEVEL"), CurrentLevel->Name);
+  LevelStatistic->SetItem(1, GameText.Find("TIME_BONUS"), std::to_string(timeBonus));
+  LevelStatistic->SetItem(2, GameText.Find("LEVEL_SCORE"), std::to_string(levelScore));
+  if (PlayMode == PLAY_FREEPLAY)
+    LevelStatistic->SetItem(3, GameText.Find("TOTAL_SCORE"), std::to_string(Score::value));
+  else
+    LevelStatistic->SetItem(3, GameText.Find("LEVEL_COIN"), "$" + std::to_string(coins));
+}
+
+void StatisticDismissed(const TBoardScreen& board) {
+  LevelStatistic = nullptr;
+  StartNextLevel();
+  // The next level of the stage is the same game: the board restarts in place. A next
+  // level of no known game is never started.
+  if (GameState == board.State && NextState == board.State && CurrentLevel &&
+      CurrentLevel != BoardLevel && CurrentLevel->Game == board.Game)
+    board.LoadLevel();
+}
+
+}  // namespace
+
+void RunBoardLoop(const TBoardScreen& board) {
+  StartFade(0);
+  board.LoadResources();
+  board.LoadLevel();
+  StartTrack(*board.Track);
+  while (GameState == board.State) {
+    if (!Paused) {
+      board.Update();
+      board.Draw();
+    }
+    UpdateFrame();
+    DrawFrame();
+    WaitFrame();
+  }
+  board.Reset();
+  if (board.Leave) board.Leave();
+  BoardLevel = nullptr;
+  board.FreeResources();
+}
+
+bool RunBoardOverlay(const TBoardScreen& board) {
+  if (PauseTable) {
+    PauseTable->Update();
+    if (PauseTable->Complete) PauseTable = nullptr;
+    return true;
+  }
+  if (LevelStatistic) {
+    LevelStatistic->Update();
+    if (LevelStatistic->Complete) StatisticDismissed(board);
+    return true;
+  }
+  if (TimeIsUp) {
+    TimeIsUp->Update();
+    return true;
+  }
+  return false;
+}
+
+void FinishBoardLevel(int timeProcent) {
+  const int timeBonus = RelaxMode ? 0 : timeProcent * 10;
+  const int levelScore = Score::value - Score::temp + timeBonus;
+  const int coins = levelScore / 10;
+  if (PlayMode != PLAY_FREEPLAY) Coin::Plus(coins, 0);
+  if (timeBonus > 0) Score::Plus(timeBonus);
+  ShowLevelStatistic(timeBonus, levelScore, coins);
+}
+
+io::StreamRef OpenLevelFile(const std::string& file) {
+  io::StreamRef in = InArchive(file) ? io::ReadStream("pak::" + file) : nullptr;
+  if (!in) sys::MessageAndEnd(file + " - Not Load");
+  return in;
+}
+
+void RefuseLevel(const std::string& file, const std::string& reason) {
+  sys::Message(file + " - " + reason);
+  SetState(STATE_MENU);
+}
+
+void AnnounceLevelStart() {
+  TText::Create(StartFont, "LEVEL " + CurrentLevel->Name, 510, 270, 0);
+  Sound::Play(StartLevelSound);
+}

@@ -1,0 +1,48 @@
+// What the three board screens share: the state loop, the level frame's overlays with the
+// restart in place, the end of a won level, and opening a level file.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "adventure/Level.h"
+#include "data/Resources.h"
+#include "platform/Stream.h"
+
+// One board screen, described by its state, game name, track and steps.
+struct TBoardScreen {
+  uint8_t State = 0;
+  const char* Game = "";  // the catalogue's name of the board's game
+  const SoundRef* Track = nullptr;
+  void (*LoadResources)() = nullptr;
+  void (*FreeResources)() = nullptr;
+  void (*LoadLevel)() = nullptr;  // sets the board up for CurrentLevel
+  void (*Reset)() = nullptr;      // clears the board's state and lists
+  void (*Update)() = nullptr;
+  void (*Draw)() = nullptr;
+  void (*Leave)() = nullptr;  // optional: what the board undoes after Reset on exit
+};
+
+// The level the running board was last set up with.
+inline LevelRef BoardLevel;
+
+// Fades in, loads the set and the level, starts the track and runs the frames until the
+// state changes; then resets the board and frees its set.
+void RunBoardLoop(const TBoardScreen& board);
+
+// The overlays of the level frame, first present first: pause table, statistics, time is
+// up. Dismissing the statistics starts the next level, in place when it is the same game.
+// True when an overlay ran, so the board's own steps wait.
+bool RunBoardOverlay(const TBoardScreen& board);
+
+// The end of a won level: time bonus (none in relaxed mode), coins in the adventure, and
+// the statistics with level, time bonus, level score and coins or total score.
+void FinishBoardLevel(int timeProcent);
+
+// The archive stream of a level file; a missing file ends the program with its message.
+io::StreamRef OpenLevelFile(const std::string& file);
+
+// A level file the board cannot use: say why and go back to the menu.
+void RefuseLevel(const std::string& file, const std::string& reason);
+
+// The announcement at the start of a level.
+void AnnounceLevelStart();
