@@ -3,9 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,24 +20,6 @@ inline std::shared_ptr<TPakFile> PackDataFolder(const std::string& archive) {
   builder.Build(archive);
   builder.Free();
   return OpenPak(archive);
-}
-
-// An archive in memory holding these members (names with "/"), served as "pak::".
-inline std::shared_ptr<TPakFile> MountMembers(
-    const std::map<std::string, std::vector<uint8_t>>& members) {
-  auto pak = std::make_shared<TPakFile>();
-  std::vector<uint8_t> data;
-  for (const auto& [name, bytes] : members) {
-    std::string stored = name;  // the archive keeps its names with backslashes
-    std::replace(stored.begin(), stored.end(), '/', '\\');
-    pak->FileList.push_back(
-        {static_cast<int>(bytes.size()), static_cast<int>(data.size()), stored});
-    data.insert(data.end(), bytes.begin(), bytes.end());
-  }
-  pak->Stream = std::make_unique<io::MemoryStream>(std::move(data));
-  io::ClearStreamFactories();
-  io::RegisterStreamFactory(&MyStream::CreateStream);
-  return pak;
 }
 
 // The shipped Data.pak, mounted once per program as the game's DataPak, with the language

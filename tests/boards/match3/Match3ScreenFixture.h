@@ -20,7 +20,7 @@
 #include "data/PakFile.h"
 #include "data/Profile.h"
 #include "effects/BoardFX.h"
-#include "support/Pak.h"
+#include "support/MemoryPak.h"
 
 // Six columns and five rows of target floor under a row of spawn cells.
 inline const char* kSmallLevel = R"(colours: 1 2 3 4
@@ -129,9 +129,10 @@ class Match3ScreenTest : public FrameTest {
     FrameTest::TearDown();
   }
 
+  // An archive in memory holding these members.
   void Mount(const std::map<std::string, std::vector<uint8_t>>& members) {
     if (pak) pak->Free();
-    pak = MountMembers(members);
+    pak = MountMemoryPak(members);
   }
 
   static void Play(const std::string& name, const std::string& file) {

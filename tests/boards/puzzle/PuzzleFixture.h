@@ -14,7 +14,7 @@
 #include "boards/puzzle/PuzzleResources.h"
 #include "boards/puzzle/PuzzleScreen.h"
 #include "effects/BoardFX.h"
-#include "support/Pak.h"
+#include "support/MemoryPak.h"
 
 class PuzzleTest : public FrameTest {
  protected:
@@ -54,7 +54,7 @@ class PuzzleTest : public FrameTest {
 
   void Mount(const std::map<std::string, std::vector<uint8_t>>& members) {
     if (pak) pak->Free();
-    pak = MountMembers(members);
+    pak = MountMemoryPak(members);
   }
 
   static void Play(const std::string& name, const std::string& file) {

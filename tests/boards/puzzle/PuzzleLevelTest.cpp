@@ -14,15 +14,11 @@ std::vector<uint8_t> Records(const std::vector<std::array<int, 6>>& tiles) {
 const std::vector<uint8_t> kGood = Records({{1, 300, 200, 3, 0, 0}, {2, 350, 200, 4, 1, 1}});
 const std::string kTimer = "[timer]\r\n1=200\r\n";
 
-std::vector<uint8_t> Text(const std::string& s) {
-  return {s.begin(), s.end()};
-}
-
 class PuzzleLevelFile : public PuzzleTest {
  protected:
   // Loads level 1 from these bytes; the message shown, or "" when the level started.
   std::string Load(const std::vector<uint8_t>& level, const std::string& timer = kTimer) {
-    Mount({{"Data/Levels/Puzzle/1.lvl", level}, {"Data/Levels/Puzzle/Timer.ini", Text(timer)}});
+    Mount({{"Data/Levels/Puzzle/1.lvl", level}, {"Data/Levels/Puzzle/Timer.ini", TextBytes(timer)}});
     seams::Messages().clear();
     GameState = NextState = STATE_PUZZLE;
     PuzzleLoadLevel();
