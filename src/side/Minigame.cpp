@@ -13,6 +13,7 @@
 #include "boards/frame/TimeBar.h"
 #include "boards/frame/UpperCase.h"
 #include "boards/match3/Match3Resources.h"
+#include "boards/puzzle/PuzzleResources.h"
 #include "data/GameText.h"
 #include "data/PakFile.h"
 #include "data/Profile.h"
@@ -48,7 +49,9 @@ struct TFonSet {
 
 const TFonSet* FonOf(const LevelRef& level) {
   static const TFonSet match3{LoadMatch3Fon, UpdateMatch3Fon, DrawMatch3Fon, FreeMatch3Fon};
+  static const TFonSet puzzle{LoadPuzzleFon, UpdatePuzzleFon, DrawPuzzleFon, FreePuzzleFon};
   if (level && level->Game == "match3") return &match3;
+  if (level && level->Game == "puzzle") return &puzzle;
   return nullptr;
 }
 
