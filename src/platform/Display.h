@@ -4,6 +4,15 @@
 
 namespace display {
 
+// The renderer PALMORA_RENDERER asks for: "software", "accelerated", or by default the
+// accelerated one unless it draws on the CPU.
+enum class RendererChoice { AUTO, SOFTWARE, ACCELERATED };
+RendererChoice RequestedRenderer();
+// Whether an OpenGL renderer string names a driver that draws on the CPU (llvmpipe, softpipe,
+// swrast).
+bool IsSoftwareGl(std::string glRenderer);
+bool SoftwareRendering();  // the open display draws with SDL's software renderer
+
 int CountModes();                                   // display modes offered; <= 0 means none
 bool RendererAvailable();                           // some renderer can be made on this system
 bool Open(int width, int height, bool fullScreen);  // (re)opens; keeps loaded images

@@ -50,11 +50,27 @@ void ApplyMask(Pixmap& pm) {
     if (pm.rgba[i] == 0 && pm.rgba[i + 1] == 0 && pm.rgba[i + 2] == 0) pm.rgba[i + 3] = 0;
 }
 
-void SetModulation(SDL_Texture* tex) {
+// A wholly opaque picture drawn at full opacity covers what lies below whatever the blend, so
+// it is copied, which the software renderer does many times faster than blending.
+void SetModulation(SDL_Texture* tex, bool opaque = false) {
   auto& s = St();
+  const uint8_t alpha = AlphaByte();
+  SDL_BlendMode mode = ToSdl(s.blend);
+  if (opaque && alpha == 255 && mode == SDL_BLENDMODE_BLEND) mode = SDL_BLENDMODE_NONE;
   SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
-  SDL_SetTextureAlphaMod(tex, AlphaByte());
-  SDL_SetTextureBlendMode(tex, ToSdl(s.blend));
+  SDL_SetTextureAlphaMod(tex, alpha);
+  SDL_SetTextureBlendMode(tex, mode);
+}
+
+// Pixmaps hold R, G, B, A bytes; textures take the layout of the window's pixels.
+void ToTextureLayout(Pixmap& pm) {
+  for (size_t i = 0; i + 3 < pm.rgba.size(); i += 4) std::swap(pm.rgba[i], pm.rgba[i + 2]);
+}
+
+bool AllOpaque(const Pixmap& pm) {
+  for (size_t i = 3; i < pm.rgba.size(); i += 4)
+    if (pm.rgba[i] != 255) return false;
+  return true;
 }
 
 // The software renderer turns every pixel of a picture, seen or not, so a picture with wide
@@ -152,9 +168,11 @@ struct ImageAccess {
     if (img.texture) return static_cast<SDL_Texture*>(img.texture);
     SDL_Renderer* r = display::internal::Renderer();
     if (!r || !img.source) return nullptr;
-    SDL_Texture* tex =
-        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.texW, img.texH);
+    SDL_Texture* tex = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC,
+                                         img.texW, img.texH);
     if (!tex) return nullptr;
+    img.opaque = AllOpaque(*img.source);
+    ToTextureLayout(*img.source);
     SDL_UpdateTexture(tex, nullptr, img.source->rgba.data(), img.texW * 4);
     SDL_SetTextureScaleMode(tex, ScaleMode(img));
     img.texture = tex;
@@ -176,7 +194,7 @@ struct ImageAccess {
     const SDL_Rect box = VisibleBox(pm);
     if (box.w == 0 || 4L * box.w * box.h > 3L * pm.width * pm.height) return;
     SDL_Texture* tex =
-        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+        SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
     if (!tex) return;
     SDL_UpdateTexture(tex, nullptr, &pm.rgba[(size_t(box.y) * pm.width + box.x) * 4], pm.width * 4);
     SDL_SetTextureScaleMode(tex, ScaleMode(img));
@@ -204,6 +222,8 @@ struct ImageAccess {
     SDL_RenderCopyExF(r, part.texture, nullptr, &to, angle, &pivot, SDL_FLIP_NONE);
     return true;
   }
+
+  static bool Opaque(const Image& img) { return img.opaque; }
 
   static SDL_Rect Cell(const Image& img, int frame) {
     int cols = std::max(1, img.texW / img.cellW);
@@ -240,7 +260,7 @@ void Blit(const Image& img, const SDL_Rect& src, float x, float y) {
   int flip = (s.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
   ++Stats().draws;
   if (s.rotation == 0.0f && flip == 0) {
-    SetModulation(tex);
+    SetModulation(tex, ImageAccess::Opaque(img) && sx == 1.0f && sy == 1.0f);
     SDL_RenderCopyF(r, tex, &src, &dst);
     return;
   }

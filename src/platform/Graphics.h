@@ -53,6 +53,7 @@ class Image {
   int cellW = 0, cellH = 0, frameCount = 1, texW = 0, texH = 0;
   float handleX = 0, handleY = 0;
   int flags = DEFAULT_FLAGS;
+  bool opaque = false;  // every pixel fully opaque (known once uploaded)
 };
 using ImageRef = std::shared_ptr<Image>;
 
