@@ -22,6 +22,8 @@ struct State {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* canvas = nullptr;  // the 800 x 600 back buffer when the window is another size
   bool direct = false;            // drawing straight into an 800 x 600 window, no canvas
+  bool repaint = false;           // the window lost its picture since the last present
+  int64_t presented = 0;
   bool fullScreen = false;
   std::string title = "Palmora";
 };
@@ -31,6 +33,19 @@ State& S() {
   return s;
 }
 
+int WatchWindow(void*, SDL_Event* event) {
+  if (event->type != SDL_WINDOWEVENT) return 0;
+  switch (event->window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+      S().repaint = true;
+      break;
+  }
+  return 0;
+}
+
 bool InitVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -38,7 +53,9 @@ bool InitVideo() {
   // would present it through OpenGL, which without a GPU is the costly CPU driver again.
   // Normal priority: SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  SDL_AddEventWatch(WatchWindow, nullptr);
+  return true;
 }
 
 // The largest whole multiple of the logical size that fits the desktop with room to spare.
@@ -251,11 +268,13 @@ void Close() {
   S().window = nullptr;
 }
 
-void Flip() {
+void Flip(bool drawn) {
   auto& seam = seams::internal::Get();
   if (seam.flipHook) seam.flipHook(seam.frames);
   SDL_Renderer* r = S().renderer;
-  if (r && S().direct) {
+  if (r && !drawn && !S().repaint) {
+    // Nothing new: the window keeps showing the last frame.
+  } else if (r && S().direct) {
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderPresent(r);
   } else if (r) {
@@ -268,9 +287,17 @@ void Flip() {
     SDL_RenderPresent(r);
     SDL_SetRenderTarget(r, S().canvas);
   }
+  if (r && (drawn || S().repaint)) {
+    ++S().presented;
+    S().repaint = false;
+  }
   ++seam.frames;
   input::Pump();
   if (r) ChooseTarget();
+}
+
+int64_t Presented() {
+  return S().presented;
 }
 
 }  // namespace display

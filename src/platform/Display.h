@@ -1,5 +1,6 @@
 // The window, the renderer and the frame flip.
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace display {
@@ -20,7 +21,9 @@ bool IsOpen();
 bool IsFullScreen();
 void SetTitle(const std::string& title);
 void Close();
-// Presents the back buffer, then pumps input. Calls the test flip hook first.
-void Flip();
+// Presents the back buffer, then pumps input. Calls the test flip hook first. A frame that
+// drew nothing new is shown again only when the window needs repainting (uncovered, resized).
+void Flip(bool drawn = true);
+int64_t Presented();  // frames presented since the program started
 
 }  // namespace display
