@@ -63,6 +63,7 @@ report() {  # name
 }
 
 start_xvfb() {
+  ! xdotool getmouselocation >/dev/null 2>&1 || fail "display $DISPLAY is in use; name another"
   Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do

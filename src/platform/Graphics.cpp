@@ -88,6 +88,40 @@ std::unordered_map<const Image*, VisiblePart>& VisibleParts() {
   return parts;
 }
 
+// The software renderer turns a picture anew on every rotated draw, its costliest work. A large
+// picture that swings through small angles (palm fronds, grass) keeps its last turned pictures
+// and reuses one while the angle stays within a step that moves its far edge by under a pixel.
+struct TurnedPicture {
+  SDL_Texture* texture = nullptr;  // the turned picture with a clear margin, owned
+  SDL_Texture* source = nullptr;
+  SDL_Rect cell{};
+  float angle = 0.0f;
+  SDL_FPoint pivot{};
+  SDL_Point corner{};  // where the target's origin lies from the truncated draw position
+  int w = 0, h = 0;
+  long long used = 0;
+};
+constexpr int TURN_MIN_AREA = 64 * 64;  // smaller pictures turn cheaply enough
+constexpr size_t TURN_SLOTS = 2;
+
+std::unordered_map<const Image*, std::vector<TurnedPicture>>& TurnedPictures() {
+  static auto& turned = *new std::unordered_map<const Image*, std::vector<TurnedPicture>>;
+  return turned;
+}
+
+long long& TurnClock() {
+  static long long clock = 0;
+  return clock;
+}
+
+// The angle a turned picture shows for `angle`: the nearest multiple of a power-of-two step
+// (exact in floating point) that moves a pixel `radius` from the pivot by at most one pixel.
+float ShownAngle(float angle, float radius) {
+  const float step =
+      std::exp2(std::floor(std::log2(180.0f / std::numbers::pi_v<float> / std::max(radius, 1.0f))));
+  return std::round(angle / step) * step;
+}
+
 bool SoftwareRenderer(SDL_Renderer* r) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -125,9 +159,8 @@ SDL_Rect DrawArea(SDL_Renderer* r) {
   return area;
 }
 
-// Whether a rectangle turned clockwise about its pivot (relative to its corner) lands wholly
-// outside the drawing area; a pixel of slack covers smoothing and rounding.
-bool LandsOutside(SDL_Renderer* r, const SDL_FRect& rect, const SDL_FPoint& pivot, float angle) {
+// The bounds of a rectangle turned clockwise about its pivot (relative to its corner).
+SDL_FRect TurnedBox(const SDL_FRect& rect, const SDL_FPoint& pivot, float angle) {
   const double rad = angle * std::numbers::pi / 180.0, c = std::cos(rad), s = std::sin(rad);
   double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
   for (const float cx : {0.0f, rect.w})
@@ -137,10 +170,17 @@ bool LandsOutside(SDL_Renderer* r, const SDL_FRect& rect, const SDL_FPoint& pivo
       minX = std::min(minX, x), maxX = std::max(maxX, x);
       minY = std::min(minY, y), maxY = std::max(maxY, y);
     }
+  return SDL_FRect{float(minX), float(minY), float(maxX - minX), float(maxY - minY)};
+}
+
+// Whether a rectangle turned clockwise about its pivot lands wholly outside the drawing area;
+// a pixel of slack covers smoothing and rounding.
+bool LandsOutside(SDL_Renderer* r, const SDL_FRect& rect, const SDL_FPoint& pivot, float angle) {
+  const SDL_FRect box = TurnedBox(rect, pivot, angle);
   const SDL_Rect area = DrawArea(r);
-  constexpr double SLACK = 2.0;
-  return maxX < area.x - SLACK || minX > area.x + area.w + SLACK || maxY < area.y - SLACK ||
-         minY > area.y + area.h + SLACK;
+  constexpr float SLACK = 2.0f;
+  return box.x + box.w < area.x - SLACK || box.x > area.x + area.w + SLACK ||
+         box.y + box.h < area.y - SLACK || box.y > area.y + area.h + SLACK;
 }
 
 }  // namespace
@@ -217,10 +257,88 @@ struct ImageAccess {
     const SDL_FRect to{std::trunc(dst.x) + part.box.x, std::trunc(dst.y) + part.box.y,
                        float(part.box.w), float(part.box.h)};
     const SDL_FPoint pivot{centre.x - part.box.x, centre.y - part.box.y};
-    if (LandsOutside(r, to, pivot, angle)) return true;
-    SetModulation(part.texture);
-    SDL_RenderCopyExF(r, part.texture, nullptr, &to, angle, &pivot, SDL_FLIP_NONE);
+    Turn(r, img, part.texture, SDL_Rect{0, 0, part.box.w, part.box.h}, to, pivot, angle);
     return true;
+  }
+
+  // A rotated draw, through a kept turned picture where that is worth it.
+  static void Turn(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_Rect& src,
+                   const SDL_FRect& dst, const SDL_FPoint& pivot, float angle) {
+    const SDL_BlendMode mode = ToSdl(St().blend);
+    const bool keep = (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) &&
+                      dst.w == float(src.w) && dst.h == float(src.h) &&
+                      src.w * src.h >= TURN_MIN_AREA && SoftwareRenderer(r);
+    if (keep) angle = ShownAngle(angle, Radius(dst, pivot));
+    if (LandsOutside(r, dst, pivot, angle)) return;
+    if (!keep) {
+      SetModulation(tex);
+      SDL_RenderCopyExF(r, tex, &src, &dst, angle, &pivot, SDL_FLIP_NONE);
+      return;
+    }
+    const TurnedPicture& turned = Turned(r, img, tex, src, pivot, angle);
+    if (!turned.texture) return;
+    SetModulation(turned.texture);
+    // The renderer places a turned picture from the draw position truncated toward zero.
+    const SDL_Rect at{static_cast<int>(dst.x) + turned.corner.x,
+                      static_cast<int>(dst.y) + turned.corner.y, turned.w, turned.h};
+    SDL_RenderCopy(r, turned.texture, nullptr, &at);
+  }
+
+  // The farthest corner of a rectangle from its pivot.
+  static float Radius(const SDL_FRect& rect, const SDL_FPoint& pivot) {
+    const float dx = std::max(pivot.x, rect.w - pivot.x), dy = std::max(pivot.y, rect.h - pivot.y);
+    return std::sqrt(dx * dx + dy * dy);
+  }
+
+  // The kept turned picture for this angle, made (over the least recently used) when missing.
+  static const TurnedPicture& Turned(SDL_Renderer* r, const Image& img, SDL_Texture* tex,
+                                     const SDL_Rect& src, const SDL_FPoint& pivot, float angle) {
+    auto& slots = TurnedPictures()[&img];
+    const long long now = ++TurnClock();
+    for (TurnedPicture& t : slots)
+      if (t.source == tex && t.angle == angle && SDL_RectEquals(&t.cell, &src) &&
+          t.pivot.x == pivot.x && t.pivot.y == pivot.y) {
+        t.used = now;
+        return t;
+      }
+    if (slots.size() < TURN_SLOTS) slots.emplace_back();
+    TurnedPicture& t = *std::min_element(slots.begin(), slots.end(),
+                                         [](auto& a, auto& b) { return a.used < b.used; });
+    t.source = tex, t.cell = src, t.angle = angle, t.pivot = pivot, t.used = now;
+    Render(r, t, SDL_FRect{0, 0, float(src.w), float(src.h)});
+    return t;
+  }
+
+  // Turns the cell into the kept picture exactly as a draw on the screen would, its pixels
+  // copied rather than blended, so drawing it later blends them just as that draw would have.
+  static void Render(SDL_Renderer* r, TurnedPicture& t, const SDL_FRect& rect) {
+    const SDL_FRect box = TurnedBox(rect, t.pivot, t.angle);
+    constexpr int MARGIN = 3;
+    const int left = static_cast<int>(std::floor(box.x)) - MARGIN;
+    const int top = static_cast<int>(std::floor(box.y)) - MARGIN;
+    const int w = static_cast<int>(std::ceil(box.x + box.w)) + MARGIN - left;
+    const int h = static_cast<int>(std::ceil(box.y + box.h)) + MARGIN - top;
+    if (!t.texture || t.w != w || t.h != h) {
+      if (t.texture) SDL_DestroyTexture(t.texture);
+      t.texture = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, w, h);
+      t.w = w, t.h = h;
+      if (!t.texture) return;
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(r);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(r);
+    if (clipped) SDL_RenderGetClipRect(r, &clip);
+    SDL_SetRenderTarget(r, t.texture);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    SDL_SetTextureColorMod(t.source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.source, 255);
+    SDL_SetTextureBlendMode(t.source, SDL_BLENDMODE_NONE);
+    const SDL_FRect at{float(-left), float(-top), rect.w, rect.h};
+    SDL_RenderCopyExF(r, t.source, &t.cell, &at, t.angle, &t.pivot, SDL_FLIP_NONE);
+    SDL_SetRenderTarget(r, screen);
+    SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+    t.corner = SDL_Point{left, top};
   }
 
   static bool Opaque(const Image& img) { return img.opaque; }
@@ -235,6 +353,11 @@ struct ImageAccess {
     const bool live = display::internal::Renderer() != nullptr;
     if (img.texture && live) SDL_DestroyTexture(static_cast<SDL_Texture*>(img.texture));
     img.texture = nullptr;
+    if (const auto turned = TurnedPictures().find(&img); turned != TurnedPictures().end()) {
+      for (const TurnedPicture& t : turned->second)
+        if (t.texture && live) SDL_DestroyTexture(t.texture);
+      TurnedPictures().erase(turned);
+    }
     const auto found = VisibleParts().find(&img);
     if (found == VisibleParts().end()) return;
     if (live) SDL_DestroyTexture(found->second.texture);
@@ -268,6 +391,7 @@ void Blit(const Image& img, const SDL_Rect& src, float x, float y) {
   if (s.rotation != 0.0f) {
     ++Stats().rotated;
     if (flip == 0 && ImageAccess::RotateVisiblePart(r, img, src, dst, centre, s.rotation)) return;
+    if (flip == 0) return ImageAccess::Turn(r, img, tex, src, dst, centre, s.rotation);
     if (LandsOutside(r, dst, centre, s.rotation)) return;
   }
   SetModulation(tex);
