@@ -279,3 +279,38 @@ void TButterfly::Draw() {
   const gfx::ImageRef& image = dir == 0 ? image1 : image2;
   if (image) gfx::DrawImage(*image, x, y, static_cast<int>(anim));
 }
+
+// ---- TComposedFon ----
+
+void TComposedFon::AddBand(int y, int h, Key key) {
+  bands.push_back(Band{y, h, std::move(key), 0});
+}
+
+void TComposedFon::Compose(int y, int h) {
+  gfx::DrawInto(*picture, 0, y, gfx::SCREEN_W, h);
+  // The screen is cleared to black before a frame; the picture is too, band by band.
+  gfx::SetBlend(gfx::SOLIDBLEND);
+  gfx::SetColor(0, 0, 0);
+  gfx::DrawRect(0, 0, gfx::SCREEN_W, gfx::SCREEN_H);
+  gfx::SetColor(255, 255, 255);
+  gfx::SetBlend(gfx::ALPHABLEND);
+  compose();
+  gfx::DrawToScreen();
+}
+
+void TComposedFon::Draw() {
+  if (!picture) {
+    picture = gfx::CreateCanvasImage(gfx::SCREEN_W, gfx::SCREEN_H);
+    if (!picture) return compose();  // no display to compose on
+    for (Band& band : bands) band.shown = band.key();
+    Compose(0, gfx::SCREEN_H);
+  }
+  for (Band& band : bands) {
+    const int64_t now = band.key();
+    if (now == band.shown) continue;
+    band.shown = now;
+    Compose(band.y, band.h);
+  }
+  gfx::SetBlend(gfx::ALPHABLEND);
+  gfx::DrawImage(*picture, 0, 0);
+}

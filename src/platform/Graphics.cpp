@@ -20,6 +20,12 @@ struct DrawState {
   float originX = 0.0f, originY = 0.0f;
   int clsR = 0, clsG = 0, clsB = 0;
   bool autoMid = false;
+  // While drawing into a canvas picture: the screen's target and clip to return to, and the
+  // area of the canvas the viewports lie in.
+  bool intoCanvas = false;
+  SDL_Texture* screen = nullptr;
+  bool screenClipped = false;
+  SDL_Rect screenClip{}, canvasArea{};
 };
 
 DrawState& St() {
@@ -183,6 +189,28 @@ bool LandsOutside(SDL_Renderer* r, const SDL_FRect& rect, const SDL_FPoint& pivo
          box.y + box.h < area.y - SLACK || box.y > area.y + area.h + SLACK;
 }
 
+// Draws into another texture for a while, then returns to the target and clip that were set.
+class OtherTarget {
+ public:
+  OtherTarget(SDL_Renderer* r, SDL_Texture* target)
+      : r(r), was(SDL_GetRenderTarget(r)), clipped(SDL_RenderIsClipEnabled(r)) {
+    if (clipped) SDL_RenderGetClipRect(r, &clip);
+    SDL_SetRenderTarget(r, target);
+  }
+  ~OtherTarget() {
+    SDL_SetRenderTarget(r, was);
+    SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+  }
+  OtherTarget(const OtherTarget&) = delete;
+  OtherTarget& operator=(const OtherTarget&) = delete;
+
+ private:
+  SDL_Renderer* r;
+  SDL_Texture* was;
+  bool clipped;
+  SDL_Rect clip{};
+};
+
 }  // namespace
 
 struct ImageAccess {
@@ -324,11 +352,7 @@ struct ImageAccess {
       t.w = w, t.h = h;
       if (!t.texture) return;
     }
-    SDL_Texture* screen = SDL_GetRenderTarget(r);
-    SDL_Rect clip{};
-    const bool clipped = SDL_RenderIsClipEnabled(r);
-    if (clipped) SDL_RenderGetClipRect(r, &clip);
-    SDL_SetRenderTarget(r, t.texture);
+    OtherTarget into(r, t.texture);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
     SDL_RenderClear(r);
     SDL_SetTextureColorMod(t.source, 255, 255, 255);
@@ -336,12 +360,27 @@ struct ImageAccess {
     SDL_SetTextureBlendMode(t.source, SDL_BLENDMODE_NONE);
     const SDL_FRect at{float(-left), float(-top), rect.w, rect.h};
     SDL_RenderCopyExF(r, t.source, &t.cell, &at, t.angle, &t.pivot, SDL_FLIP_NONE);
-    SDL_SetRenderTarget(r, screen);
-    SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
     t.corner = SDL_Point{left, top};
   }
 
   static bool Opaque(const Image& img) { return img.opaque; }
+
+  static ImageRef MakeCanvas(int w, int h) {
+    SDL_Renderer* r = display::internal::Renderer();
+    if (!r) return nullptr;
+    SDL_Texture* tex =
+        SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!tex) return nullptr;
+    ImageRef img(new Image());
+    img->texture = tex;
+    img->texW = img->cellW = w;
+    img->texH = img->cellH = h;
+    img->opaque = true;
+    OtherTarget into(r, tex);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    return img;
+  }
 
   static SDL_Rect Cell(const Image& img, int frame) {
     int cols = std::max(1, img.texW / img.cellW);
@@ -423,6 +462,35 @@ ImageRef CreateImage(const Pixmap& pixels, int cellW, int cellH, int count, int 
   return ImageAccess::Make(std::make_shared<Pixmap>(pixels), cellW, cellH, count, flags);
 }
 
+ImageRef CreateCanvasImage(int width, int height) {
+  return ImageAccess::MakeCanvas(width, height);
+}
+
+void DrawInto(Image& canvas, int x, int y, int w, int h) {
+  SDL_Renderer* r = display::internal::Renderer();
+  SDL_Texture* tex = ImageAccess::Texture(canvas);
+  if (!r || !tex) return;
+  auto& s = St();
+  if (!s.intoCanvas) {
+    s.screen = SDL_GetRenderTarget(r);
+    s.screenClipped = SDL_RenderIsClipEnabled(r);
+    if (s.screenClipped) SDL_RenderGetClipRect(r, &s.screenClip);
+  }
+  s.intoCanvas = true;
+  s.canvasArea = SDL_Rect{x, y, w, h};
+  SDL_SetRenderTarget(r, tex);
+  SDL_RenderSetClipRect(r, &s.canvasArea);
+}
+
+void DrawToScreen() {
+  SDL_Renderer* r = display::internal::Renderer();
+  auto& s = St();
+  if (!r || !s.intoCanvas) return;
+  s.intoCanvas = false;
+  SDL_SetRenderTarget(r, s.screen);
+  SDL_RenderSetClipRect(r, s.screenClipped ? &s.screenClip : nullptr);
+}
+
 void DrawImage(const Image& img, float x, float y, int frame) {
   Blit(img, ImageAccess::Cell(img, frame), x, y);
 }
@@ -502,12 +570,14 @@ void GetOrigin(float& x, float& y) {
 void SetViewport(int x, int y, int w, int h) {
   if (SDL_Renderer* r = display::internal::Renderer()) {
     SDL_Rect clip{x, y, w, h};
+    if (St().intoCanvas && !SDL_IntersectRect(&clip, &St().canvasArea, &clip)) clip = {x, y, 0, 0};
     SDL_RenderSetClipRect(r, &clip);
   }
 }
 
 void ResetViewport() {
-  if (SDL_Renderer* r = display::internal::Renderer()) SDL_RenderSetClipRect(r, nullptr);
+  if (SDL_Renderer* r = display::internal::Renderer())
+    SDL_RenderSetClipRect(r, St().intoCanvas ? &St().canvasArea : nullptr);
 }
 
 void ResetDrawState() {

@@ -70,6 +70,13 @@ ImageRef LoadAnimImage(const std::string& url, int cellW, int cellH, int first, 
                        int flags = DEFAULT_FLAGS);
 ImageRef CreateImage(const Pixmap& pixels, int cellW = 0, int cellH = 0, int count = 1,
                      int flags = DEFAULT_FLAGS);
+// An opaque picture the game draws into (backgrounds composed once); null while no display is
+// open. It starts black.
+ImageRef CreateCanvasImage(int width, int height);
+// Sends the draws into the rectangle (x, y, w, h) of a canvas picture: viewports then lie
+// within it. DrawToScreen sends them back to the screen with its viewport as it was.
+void DrawInto(Image& canvas, int x, int y, int w, int h);
+void DrawToScreen();
 
 // Drawing: the image's handle lands on (x, y) + origin, rotated and scaled about it.
 void DrawImage(const Image& img, float x, float y, int frame = 0);
