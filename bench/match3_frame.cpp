@@ -63,6 +63,7 @@ void RunFrames(benchmark::State& state, bool draw) {
   state.counters["draws/frame"] = benchmark::Counter(static_cast<double>(gfx::Stats().draws) / n);
   state.counters["rotated/frame"] =
       benchmark::Counter(static_cast<double>(gfx::Stats().rotated) / n);
+  state.counters["turned/frame"] = benchmark::Counter(static_cast<double>(gfx::Stats().turned) / n);
 }
 
 void BM_Match3Update(benchmark::State& state) {

@@ -108,7 +108,11 @@ struct TurnedPicture {
   long long used = 0;
 };
 constexpr int TURN_MIN_AREA = 64 * 64;  // smaller pictures turn cheaply enough
-constexpr size_t TURN_SLOTS = 2;
+// A swing passes the same angles again and again, so its turned pictures are kept while their
+// bytes stay within a budget; beyond it a picture turns anew in its least recently used one.
+// Turned pictures unused for a while (their screen has closed) are given back.
+constexpr long long TURN_BUDGET = 16LL << 20;
+constexpr long long TURN_STALE = 2000;  // rotated draws
 
 std::unordered_map<const Image*, std::vector<TurnedPicture>>& TurnedPictures() {
   static auto& turned = *new std::unordered_map<const Image*, std::vector<TurnedPicture>>;
@@ -118,6 +122,29 @@ std::unordered_map<const Image*, std::vector<TurnedPicture>>& TurnedPictures() {
 long long& TurnClock() {
   static long long clock = 0;
   return clock;
+}
+
+long long& TurnedBytes() {
+  static long long bytes = 0;
+  return bytes;
+}
+
+void DropTurned(TurnedPicture& t) {
+  if (t.texture && display::internal::Renderer()) SDL_DestroyTexture(t.texture);
+  TurnedBytes() -= 4LL * t.w * t.h;
+  t = TurnedPicture{};
+}
+
+// Gives back the turned pictures not drawn since `before`; whether any were.
+bool DropStaleTurned(long long before) {
+  bool dropped = false;
+  for (auto& [image, slots] : TurnedPictures())
+    std::erase_if(slots, [&](TurnedPicture& t) {
+      if (t.used >= before) return false;
+      DropTurned(t);
+      return dropped = true;
+    });
+  return dropped;
 }
 
 // The angle a turned picture shows for `angle`: the nearest multiple of a power-of-two step
@@ -329,10 +356,13 @@ struct ImageAccess {
         t.used = now;
         return t;
       }
-    if (slots.size() < TURN_SLOTS) slots.emplace_back();
+    if (now % TURN_STALE == 0) DropStaleTurned(now - TURN_STALE);
+    if (slots.empty() || TurnedBytes() < TURN_BUDGET || DropStaleTurned(now - TURN_STALE))
+      slots.emplace_back();
     TurnedPicture& t = *std::min_element(slots.begin(), slots.end(),
                                          [](auto& a, auto& b) { return a.used < b.used; });
     t.source = tex, t.cell = src, t.angle = angle, t.pivot = pivot, t.used = now;
+    ++Stats().turned;
     Render(r, t, SDL_FRect{0, 0, float(src.w), float(src.h)});
     return t;
   }
@@ -348,8 +378,10 @@ struct ImageAccess {
     const int h = static_cast<int>(std::ceil(box.y + box.h)) + MARGIN - top;
     if (!t.texture || t.w != w || t.h != h) {
       if (t.texture) SDL_DestroyTexture(t.texture);
+      TurnedBytes() -= 4LL * t.w * t.h;
       t.texture = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, w, h);
-      t.w = w, t.h = h;
+      t.w = t.texture ? w : 0, t.h = t.texture ? h : 0;
+      TurnedBytes() += 4LL * t.w * t.h;
       if (!t.texture) return;
     }
     OtherTarget into(r, t.texture);
@@ -393,8 +425,7 @@ struct ImageAccess {
     if (img.texture && live) SDL_DestroyTexture(static_cast<SDL_Texture*>(img.texture));
     img.texture = nullptr;
     if (const auto turned = TurnedPictures().find(&img); turned != TurnedPictures().end()) {
-      for (const TurnedPicture& t : turned->second)
-        if (t.texture && live) SDL_DestroyTexture(t.texture);
+      for (TurnedPicture& t : turned->second) DropTurned(t);
       TurnedPictures().erase(turned);
     }
     const auto found = VisibleParts().find(&img);

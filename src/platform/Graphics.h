@@ -105,10 +105,11 @@ void ResetViewport();
 // White, alpha 1, rotation 0, scale 1, alpha blending.
 void ResetDrawState();
 
-// Counters for benchmarks: draws and rotated draws since the last reset.
+// Counters for benchmarks: draws, rotated draws and pictures turned anew since the last reset.
 struct DrawStats {
   long draws = 0;
   long rotated = 0;
+  long turned = 0;
 };
 DrawStats& Stats();
 
