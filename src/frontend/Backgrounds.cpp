@@ -68,15 +68,6 @@ void DrawAt(const gfx::ImageRef& image, float x, float y) {
   if (image) gfx::DrawImage(*image, x, y);
 }
 
-// Where a drifting cloud band and a flowing water texture are drawn, in whole pixels as the
-// renderer places them.
-int64_t CloudAt(const TCloud& cloud) {
-  return int64_t(static_cast<int>(cloud.x1)) * 4096 + static_cast<int>(cloud.x2);
-}
-int64_t WaterAt(const TWater& water) {
-  return static_cast<int>(water.y + water.y1);
-}
-
 std::unique_ptr<TComposedFon> ComposedBehind(const MenuFon& m) {
   auto behind = std::make_unique<TComposedFon>([&m] {
     gfx::SetBlend(gfx::MASKBLEND);
@@ -90,9 +81,9 @@ std::unique_ptr<TComposedFon> ComposedBehind(const MenuFon& m) {
   const TCloud& cloud = *m.cloud;
   const TWater& water = *m.waterTex;
   if (cloud.image)
-    behind->AddBand(cloud.y, cloud.image->Height(), [&cloud] { return CloudAt(cloud); });
+    behind->AddBand(cloud.y, cloud.image->Height(), [&cloud] { return cloud.DrawnAt(); });
   if (water.image)
-    behind->AddBand(static_cast<int>(water.y), water.image_h, [&water] { return WaterAt(water); });
+    behind->AddBand(static_cast<int>(water.y), water.image_h, [&water] { return water.DrawnAt(); });
   return behind;
 }
 

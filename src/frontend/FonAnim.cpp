@@ -75,6 +75,10 @@ void TCloud::Draw() {
   gfx::DrawImage(*image, x2, y);
 }
 
+int64_t TCloud::DrawnAt() const {
+  return int64_t(static_cast<int>(x1)) * 4096 + static_cast<int>(x2);
+}
+
 // ---- TWater ----
 
 std::shared_ptr<TWater> TWater::Create(const std::string& path, int x, float y, float speed,
@@ -105,6 +109,10 @@ void TWater::Draw() {
   gfx::DrawImage(*image, x, y + y1 - image_h);
   gfx::SetAlpha(1.0f);
   gfx::ResetViewport();
+}
+
+int64_t TWater::DrawnAt() const {
+  return static_cast<int>(y + y1);
 }
 
 // ---- TBird ----

@@ -45,6 +45,7 @@ class TCloud {
   virtual ~TCloud() = default;
   virtual void Update();
   virtual void Draw();
+  int64_t DrawnAt() const;  // where both copies land, in whole pixels as the renderer places them
 };
 
 // A texture flowing downward inside its own rectangle.
@@ -63,6 +64,7 @@ class TWater {
   virtual ~TWater() = default;
   virtual void Update();
   virtual void Draw();
+  int64_t DrawnAt() const;  // where the texture lands, in whole pixels
 };
 
 // A flock crossing from left to right, then pausing off screen before it returns.

@@ -281,9 +281,7 @@ TEST_F(BackgroundTest, ComposedLayersMatchTheLayersDrawnOneByOne) {
     gfx::DrawImage(*trunk, 30, 60);
   };
   TComposedFon fon(layers);
-  fon.AddBand(cloud.y, band->Height(), [&] {
-    return int64_t(static_cast<int>(cloud.x1)) * 4096 + static_cast<int>(cloud.x2);
-  });
+  fon.AddBand(cloud.y, band->Height(), [&] { return cloud.DrawnAt(); });
   const auto oneByOne = [&] {
     gfx::Cls();
     layers();
