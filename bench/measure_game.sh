@@ -89,12 +89,12 @@ click() {  # x y
 }
 
 wait_window() {
-  for _ in $(seq 400); do
+  for _ in $(seq 2000); do
     xdotool search --onlyvisible --pid "$GAME_PID" >/dev/null 2>&1 && return
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(cat "$WORK/game.log")"
     sleep 0.01
   done
-  fail "no game window after 4 s"
+  fail "no game window after 20 s"
 }
 
 [ -x "$GAME_DIR/palmora" ] && [ -f "$GAME_DIR/Data.pak" ] || fail "no game in $GAME_DIR"

@@ -165,13 +165,15 @@ void ChooseTarget() {
   SDL_GetRendererOutputSize(r, &ow, &oh);
   const bool direct = SoftwareRenderer(r) && ow == gfx::SCREEN_W && oh == gfx::SCREEN_H;
   if (direct == S().direct) return;
+  const SDL_Rect screen{0, 0, gfx::SCREEN_W, gfx::SCREEN_H};
   if (direct) {
     SDL_SetRenderTarget(r, nullptr);
-    SDL_RenderCopy(r, S().canvas, nullptr, nullptr);
+    SDL_RenderCopy(r, S().canvas, nullptr, &screen);
   } else {
+    // The window may already be larger: only the screen's corner is read.
     std::vector<uint8_t> last(size_t(gfx::SCREEN_W) * gfx::SCREEN_H * 4);
     const int pitch = gfx::SCREEN_W * 4;
-    if (SDL_RenderReadPixels(r, nullptr, gfx::internal::TEXTURE_FORMAT, last.data(), pitch) == 0)
+    if (SDL_RenderReadPixels(r, &screen, gfx::internal::TEXTURE_FORMAT, last.data(), pitch) == 0)
       SDL_UpdateTexture(S().canvas, nullptr, last.data(), pitch);
     SDL_SetRenderTarget(r, S().canvas);
   }
@@ -308,7 +310,8 @@ std::vector<uint8_t> CaptureScreen() {
   SDL_Renderer* r = display::internal::Renderer();
   if (!r) return {};
   std::vector<uint8_t> px(size_t(gfx::SCREEN_W) * gfx::SCREEN_H * 4);
-  if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), gfx::SCREEN_W * 4) != 0)
+  const SDL_Rect screen{0, 0, gfx::SCREEN_W, gfx::SCREEN_H};  // the window may be larger
+  if (SDL_RenderReadPixels(r, &screen, SDL_PIXELFORMAT_RGBA32, px.data(), gfx::SCREEN_W * 4) != 0)
     return {};
   return px;
 }

@@ -112,7 +112,7 @@ constexpr int TURN_MIN_AREA = 64 * 64;  // smaller pictures turn cheaply enough
 // bytes stay within a budget; beyond it a picture turns anew in its least recently used one.
 // Turned pictures unused for a while (their screen has closed) are given back.
 constexpr long long TURN_BUDGET = 16LL << 20;
-constexpr long long TURN_STALE = 2000;  // rotated draws
+constexpr long long TURN_STALE = 600;  // rotated draws: a second or two
 
 std::unordered_map<const Image*, std::vector<TurnedPicture>>& TurnedPictures() {
   static auto& turned = *new std::unordered_map<const Image*, std::vector<TurnedPicture>>;
