@@ -1,6 +1,6 @@
 // One frame of the match3 screen (logic and drawing) on a shipped level, with the real
-// pictures, fonts and emitters, in the headless software renderer; a move is made every
-// 30 frames so the board keeps falling and refilling.
+// pictures, fonts and emitters, in the software renderer (drawn frames presented as the game
+// does); a move is made every 30 frames so the board keeps falling and refilling.
 // Run from the folder that holds Data.pak: cd build/game && ../bench_match3_frame
 #include <benchmark/benchmark.h>
 
@@ -55,12 +55,15 @@ void RunFrames(benchmark::State& state, bool draw) {
   for (auto _ : state) {
     if (++frames % MOVE_EVERY == 0) MoveNow();
     Match3Update();
-    if (draw) Match3Draw();
+    if (!draw) continue;
+    Match3Draw();
+    display::Flip();
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["draws/frame"] = benchmark::Counter(static_cast<double>(gfx::Stats().draws) / n);
   state.counters["rotated/frame"] =
       benchmark::Counter(static_cast<double>(gfx::Stats().rotated) / n);
+  state.counters["turned/frame"] = benchmark::Counter(static_cast<double>(gfx::Stats().turned) / n);
 }
 
 void BM_Match3Update(benchmark::State& state) {

@@ -1,5 +1,6 @@
-// Frame cost of the screens in the headless software renderer, with the real start-up
-// resources: the whole main menu frame (its table shown) and each layer of its background.
+// Frame cost of the screens in the software renderer, with the real start-up resources: the
+// whole main menu frame (its table shown, presented as the game does) and each layer of its
+// background. Headless by default; SDL_VIDEODRIVER=x11 under an X server presents for real.
 // The match3 screen has its own program (bench_match3_frame).
 // Run from the folder that holds Data.pak: cd build/game && ../bench_screens
 #include <benchmark/benchmark.h>
@@ -27,6 +28,7 @@ void ReportDraws(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["draws/frame"] = static_cast<double>(gfx::Stats().draws) / n;
   state.counters["rotated/frame"] = static_cast<double>(gfx::Stats().rotated) / n;
+  state.counters["turned/frame"] = static_cast<double>(gfx::Stats().turned) / n;
 }
 
 // The menu as the player first sees it after the intro: background, buttons, title, main table.
@@ -38,6 +40,7 @@ void BM_MenuFrame(benchmark::State& state) {
   for (auto _ : state) {
     MenuUpdate();
     MenuDraw();
+    display::Flip();
   }
   ReportDraws(state);
   MenuFree();

@@ -16,6 +16,9 @@ namespace {
 std::array<uint8_t, 4> mouseHits{};
 std::array<uint8_t, 4> mouseStates{};
 int mouseSpeedX = 0, mouseSpeedY = 0;
+// Whether this frame put anything new on the back buffer; a paused game draws nothing, and
+// its frames are then not presented again, so it sleeps through them.
+bool frameDrawn = true;
 
 bool ValidButton(uint8_t b) {
   return b >= 1 && b <= 3;
@@ -64,6 +67,7 @@ void UpdateFrame() {
 }
 
 void DrawFrame() {
+  frameDrawn = !Paused;
   if (!Paused) {
     if (QuitTable) QuitTable->Draw();
     DrawFade();
@@ -80,7 +84,8 @@ void WaitFrame() {
     // A late frame is not made up: the schedule restarts from now.
     NextFrameTime -= wait;
   }
-  display::Flip();
+  display::Flip(frameDrawn);
+  frameDrawn = true;
 }
 
 void StartFade(int direction) {
@@ -130,6 +135,7 @@ void CheckPause() {
   Paused = (input::AppSuspended() || !input::HasFocus()) ? 1 : 0;
   if (Paused && !PauseShown) {
     DrawPauseOverlay();
+    frameDrawn = true;
     Sound::Pause();
     Music::Pause();
     PauseShown = 1;

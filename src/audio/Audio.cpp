@@ -13,8 +13,10 @@ void Music::Init() {
   channel = Device().AllocChannel();
 }
 
+// Tracks stay compressed and are decoded while they play: decoded, each would hold minutes of
+// raw samples in memory.
 audio::SoundRef Music::Load(const std::string& url) {
-  return audio::LoadSound(url, true);
+  return audio::LoadStream(url, true);
 }
 
 void Music::Play(const audio::SoundRef& sound, int fadeMs) {

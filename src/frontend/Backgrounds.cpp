@@ -41,6 +41,7 @@ struct MenuFon {
   std::array<FonAnimRef, 4> leaf1, leaf2;  // the two palm crowns, fronds 1..4
   std::array<FonAnimRef, 3> grassAnim;     // tufts 1..3
   std::array<ButterflyRef, 3> butterflies;
+  std::unique_ptr<TComposedFon> behind;  // sea, water texture, sky, clouds and palm trunk
 };
 
 std::unique_ptr<MenuFon> MenuBackground;
@@ -67,6 +68,25 @@ void DrawAt(const gfx::ImageRef& image, float x, float y) {
   if (image) gfx::DrawImage(*image, x, y);
 }
 
+std::unique_ptr<TComposedFon> ComposedBehind(const MenuFon& m) {
+  auto behind = std::make_unique<TComposedFon>([&m] {
+    gfx::SetBlend(gfx::MASKBLEND);
+    DrawAt(m.water, 0, 379);
+    gfx::SetBlend(gfx::ALPHABLEND);
+    m.waterTex->Draw();
+    DrawAt(m.fon, 0, 0);
+    m.cloud->Draw();
+    DrawAt(m.palm, 0, 37);
+  });
+  const TCloud& cloud = *m.cloud;
+  const TWater& water = *m.waterTex;
+  if (cloud.image)
+    behind->AddBand(cloud.y, cloud.image->Height(), [&cloud] { return cloud.DrawnAt(); });
+  if (water.image)
+    behind->AddBand(static_cast<int>(water.y), water.image_h, [&water] { return water.DrawnAt(); });
+  return behind;
+}
+
 }  // namespace
 
 void LoadMenuFon() {
@@ -84,6 +104,7 @@ void LoadMenuFon() {
   MakeSwings(m->grassAnim, kGrassAnim);
   for (size_t i = 0; i < m->butterflies.size(); ++i)
     m->butterflies[i] = TButterfly::LoadFromXML(kMenuFon + "b" + std::to_string(i + 1) + ".xml");
+  m->behind = ComposedBehind(*m);
   MenuBackground = std::move(m);
 }
 
@@ -101,13 +122,7 @@ void DrawMenuFon(int layer) {
   if (!MenuBackground) return;
   const MenuFon& m = *MenuBackground;
   if (layer == 0) {
-    gfx::SetBlend(gfx::MASKBLEND);
-    DrawAt(m.water, 0, 379);
-    gfx::SetBlend(gfx::ALPHABLEND);
-    m.waterTex->Draw();
-    DrawAt(m.fon, 0, 0);
-    m.cloud->Draw();
-    DrawAt(m.palm, 0, 37);
+    m.behind->Draw();
     for (int i : {3, 2, 1, 0}) m.leaf1[i]->Draw();
     for (auto& leaf : m.leaf2) leaf->Draw();
     gfx::SetRotation(0.0f);

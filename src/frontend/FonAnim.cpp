@@ -75,6 +75,10 @@ void TCloud::Draw() {
   gfx::DrawImage(*image, x2, y);
 }
 
+int64_t TCloud::DrawnAt() const {
+  return int64_t(static_cast<int>(x1)) * 4096 + static_cast<int>(x2);
+}
+
 // ---- TWater ----
 
 std::shared_ptr<TWater> TWater::Create(const std::string& path, int x, float y, float speed,
@@ -105,6 +109,10 @@ void TWater::Draw() {
   gfx::DrawImage(*image, x, y + y1 - image_h);
   gfx::SetAlpha(1.0f);
   gfx::ResetViewport();
+}
+
+int64_t TWater::DrawnAt() const {
+  return static_cast<int>(y + y1);
 }
 
 // ---- TBird ----
@@ -278,4 +286,39 @@ void TButterfly::Update() {
 void TButterfly::Draw() {
   const gfx::ImageRef& image = dir == 0 ? image1 : image2;
   if (image) gfx::DrawImage(*image, x, y, static_cast<int>(anim));
+}
+
+// ---- TComposedFon ----
+
+void TComposedFon::AddBand(int y, int h, Key key) {
+  bands.push_back(Band{y, h, std::move(key), 0});
+}
+
+void TComposedFon::Compose(int y, int h) {
+  gfx::DrawInto(*picture, 0, y, gfx::SCREEN_W, h);
+  // The screen is cleared to black before a frame; the picture is too, band by band.
+  gfx::SetBlend(gfx::SOLIDBLEND);
+  gfx::SetColor(0, 0, 0);
+  gfx::DrawRect(0, 0, gfx::SCREEN_W, gfx::SCREEN_H);
+  gfx::SetColor(255, 255, 255);
+  gfx::SetBlend(gfx::ALPHABLEND);
+  compose();
+  gfx::DrawToScreen();
+}
+
+void TComposedFon::Draw() {
+  if (!picture) {
+    picture = gfx::CreateCanvasImage(gfx::SCREEN_W, gfx::SCREEN_H);
+    if (!picture) return compose();  // no display to compose on
+    for (Band& band : bands) band.shown = band.key();
+    Compose(0, gfx::SCREEN_H);
+  }
+  for (Band& band : bands) {
+    const int64_t now = band.key();
+    if (now == band.shown) continue;
+    band.shown = now;
+    Compose(band.y, band.h);
+  }
+  gfx::SetBlend(gfx::ALPHABLEND);
+  gfx::DrawImage(*picture, 0, 0);
 }

@@ -2,9 +2,11 @@
 // clouds, flowing water, passing birds, falling leaves and wandering butterflies.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Graphics.h"
 
@@ -43,6 +45,7 @@ class TCloud {
   virtual ~TCloud() = default;
   virtual void Update();
   virtual void Draw();
+  int64_t DrawnAt() const;  // where both copies land, in whole pixels as the renderer places them
 };
 
 // A texture flowing downward inside its own rectangle.
@@ -61,6 +64,7 @@ class TWater {
   virtual ~TWater() = default;
   virtual void Update();
   virtual void Draw();
+  int64_t DrawnAt() const;  // where the texture lands, in whole pixels
 };
 
 // A flock crossing from left to right, then pausing off screen before it returns.
@@ -129,3 +133,27 @@ class TButterfly {
   void FleeFrom(int mouseX, int mouseY);
 };
 using ButterflyRef = std::shared_ptr<TButterfly>;
+
+// The layers of a background that lie under everything moving freely, composed into one opaque
+// picture and drawn with a single copy. A band of rows that holds a slow mover (a cloud band, a
+// water texture) is composed again only when that mover's drawn position has changed.
+class TComposedFon {
+ public:
+  using Key = std::function<int64_t()>;  // the drawn position of what moves in a band
+
+  explicit TComposedFon(std::function<void()> compose) : compose(std::move(compose)) {}
+  void AddBand(int y, int h, Key key);
+  void Draw();  // at (0, 0); leaves alpha blending set
+
+ private:
+  struct Band {
+    int y, h;
+    Key key;
+    int64_t shown;
+  };
+  void Compose(int y, int h);
+
+  std::function<void()> compose;
+  std::vector<Band> bands;
+  gfx::ImageRef picture;
+};

@@ -46,7 +46,8 @@ bool ToMixFormat(Pcm& pcm) {
 }
 
 // Channels of SDL_mixer. A cued sound waits here until Resume starts it, so nothing of it can
-// be mixed before the game lets it play.
+// be mixed before the game lets it play. A streamed sound plays as the mixer's music, decoded
+// as it goes; the channel it was cued on stands for it.
 class MixerDevice : public AudioDevice {
  public:
   ~MixerDevice() override { Close(); }
@@ -76,37 +77,59 @@ class MixerDevice : public AudioDevice {
 
   void Cue(Channel ch, const SoundRef& sound) override {
     if (!Valid(ch)) return;
-    Mix_HaltChannel(ch);
-    cues[ch] = {sound, sound && MakeChunk(*sound)};
+    Halt(ch);
+    if (sound && sound->Streamed()) {
+      EndStream();
+      streamChannel = ch;
+      cues[ch] = {sound, OpenStream(*sound)};
+    } else {
+      cues[ch] = {sound, sound && MakeChunk(*sound)};
+    }
   }
 
   void Resume(Channel ch) override {
     if (!Valid(ch)) return;
     ChannelCue& cue = cues[ch];
     if (!cue.pending) {
-      Mix_Resume(ch);
+      if (ch == streamChannel)
+        Mix_ResumeMusic();
+      else
+        Mix_Resume(ch);
       return;
     }
     cue.pending = false;
-    Mix_PlayChannel(ch, static_cast<Mix_Chunk*>(cue.sound->chunk), cue.sound->loop ? -1 : 0);
+    const int loops = cue.sound->loop ? -1 : 0;
+    if (ch == streamChannel)
+      Mix_PlayMusic(stream, loops);
+    else
+      Mix_PlayChannel(ch, static_cast<Mix_Chunk*>(cue.sound->chunk), loops);
   }
 
   void Pause(Channel ch) override {
-    if (Valid(ch)) Mix_Pause(ch);
+    if (!Valid(ch)) return;
+    if (ch == streamChannel)
+      Mix_PauseMusic();
+    else
+      Mix_Pause(ch);
   }
 
   void Stop(Channel ch) override {
     if (!Valid(ch)) return;
+    Halt(ch);
     cues[ch] = {};
-    Mix_HaltChannel(ch);
   }
 
   void SetVolume(Channel ch, float v) override {
-    if (Valid(ch)) Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 128)));
+    if (!Valid(ch)) return;
+    const int volume = static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    Mix_Volume(ch, volume);
+    if (ch == streamChannel) Mix_VolumeMusic(volume);
   }
 
   bool Playing(Channel ch) const override {
-    return Valid(ch) && (cues[ch].pending || Mix_Playing(ch) != 0);
+    if (!Valid(ch)) return false;
+    if (cues[ch].pending) return true;
+    return ch == streamChannel ? Mix_PlayingMusic() != 0 : Mix_Playing(ch) != 0;
   }
 
  private:
@@ -139,10 +162,37 @@ class MixerDevice : public AudioDevice {
     return sound.chunk != nullptr;
   }
 
+  // The mixer reads the stream straight from the sound's bytes, which the cue keeps alive.
+  bool OpenStream(const SoundData& sound) {
+    SDL_RWops* rw =
+        SDL_RWFromConstMem(sound.encoded.data(), static_cast<int>(sound.encoded.size()));
+    stream = rw ? Mix_LoadMUSType_RW(rw, MUS_OGG, 1) : nullptr;
+    if (!stream) sys::DebugLog(std::string("Stream not opened: ") + Mix_GetError());
+    return stream != nullptr;
+  }
+
+  void Halt(Channel ch) {
+    if (ch == streamChannel)
+      EndStream();
+    else
+      Mix_HaltChannel(ch);
+  }
+
+  void EndStream() {
+    if (stream) {
+      Mix_HaltMusic();
+      Mix_FreeMusic(stream);
+      stream = nullptr;
+    }
+    if (streamChannel != NO_CHANNEL) cues[streamChannel] = {};
+    streamChannel = NO_CHANNEL;
+  }
+
   bool Valid(Channel ch) const { return open && ch >= 0 && ch < static_cast<int>(cues.size()); }
 
   void Close() {
     if (!open) return;
+    EndStream();
     Mix_HaltChannel(-1);
     cues.clear();
     Mix_CloseAudio();
@@ -152,6 +202,8 @@ class MixerDevice : public AudioDevice {
 
   bool open = false;
   std::vector<ChannelCue> cues;
+  Channel streamChannel = NO_CHANNEL;  // the channel that stands for the mixer's music
+  Mix_Music* stream = nullptr;
 };
 
 std::unique_ptr<AudioDevice>& Current() {
@@ -183,6 +235,21 @@ SoundRef DecodeOgg(const std::vector<uint8_t>& bytes, bool loop) {
   sound->rate = pcm.rate;
   sound->channels = pcm.channels;
   sound->loop = loop;
+  return sound;
+}
+
+SoundRef StreamOgg(std::vector<uint8_t> bytes, bool loop) {
+  if (!IsVorbis(bytes)) return nullptr;
+  auto sound = std::make_shared<SoundData>();
+  sound->encoded = std::move(bytes);
+  sound->loop = loop;
+  return sound;
+}
+
+SoundRef LoadStream(const std::string& url, bool loop) {
+  std::vector<uint8_t> bytes;
+  SoundRef sound = io::LoadBytes(url, bytes) ? StreamOgg(std::move(bytes), loop) : nullptr;
+  if (!sound) sys::DebugLog("Stream not loaded: " + url);
   return sound;
 }
 

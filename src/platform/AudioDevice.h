@@ -8,14 +8,17 @@
 
 namespace audio {
 
-// A decoded sound, 16-bit stereo at the device rate.
+// A sound: either decoded (16-bit stereo at the device rate) or a stream, kept compressed and
+// decoded while it plays. A device plays one stream at a time.
 struct SoundData {
-  std::vector<int16_t> samples;  // interleaved
+  std::vector<int16_t> samples;  // interleaved; empty for a stream
+  std::vector<uint8_t> encoded;  // the Ogg Vorbis bytes of a stream
   int rate = 44100;
   int channels = 2;
   bool loop = false;
   void* chunk = nullptr;  // device-private
   ~SoundData();
+  bool Streamed() const { return !encoded.empty(); }
 };
 using SoundRef = std::shared_ptr<SoundData>;
 using Channel = int;  // -1 = none
@@ -42,5 +45,9 @@ void InstallDevice(std::unique_ptr<AudioDevice> dev);  // null restores the defa
 // Decodes Ogg Vorbis from a URL; null when the file cannot be decoded.
 SoundRef LoadSound(const std::string& url, bool loop);
 SoundRef DecodeOgg(const std::vector<uint8_t>& bytes, bool loop);
+// Ogg Vorbis from a URL kept compressed, to be decoded while it plays; null when the file is
+// not a readable Vorbis stream.
+SoundRef LoadStream(const std::string& url, bool loop);
+SoundRef StreamOgg(std::vector<uint8_t> bytes, bool loop);
 
 }  // namespace audio

@@ -1,12 +1,18 @@
 #include "platform/Display.h"
 
+#include <SDL_opengl.h>
+#include <strings.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/RenderContext.h"
 #include "platform/SeamState.h"
+#include "platform/System.h"
 
 namespace display {
 
@@ -15,7 +21,10 @@ namespace {
 struct State {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* canvas = nullptr;  // the 800 x 600 back buffer
+  SDL_Texture* canvas = nullptr;  // the 800 x 600 back buffer when the window is another size
+  bool direct = false;            // drawing straight into an 800 x 600 window, no canvas
+  bool repaint = false;           // the window lost its picture since the last present
+  int64_t presented = 0;
   bool fullScreen = false;
   std::string title = "Palmora";
 };
@@ -25,13 +34,32 @@ State& S() {
   return s;
 }
 
+int WatchWindow(void*, SDL_Event* event) {
+  if (event->type != SDL_WINDOWEVENT) return 0;
+  switch (event->window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+      S().repaint = true;
+      break;
+  }
+  return 0;
+}
+
 bool InitVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Read by the X11 and Wayland back ends when the window is made; a value set by the user wins.
   setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
-  return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  // The software renderer presents through the system's plain framebuffer; with this on, SDL
+  // would present it through OpenGL, which without a GPU is the costly CPU driver again.
+  // Normal priority: SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  SDL_AddEventWatch(WatchWindow, nullptr);
+  return true;
 }
 
 // The largest whole multiple of the logical size that fits the desktop with room to spare.
@@ -42,6 +70,17 @@ int WindowScale(int width, int height) {
   return std::max(1, fit);
 }
 
+SDL_Window* MakeWindow(int width, int height, bool fullScreen) {
+  int scale = WindowScale(width, height);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window =
+      SDL_CreateWindow(S().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       width * scale, height * scale, flags);
+  if (window) SDL_SetWindowMinimumSize(window, width / 2, height / 2);
+  return window;
+}
+
 SDL_Rect Letterbox() {
   int ww = gfx::SCREEN_W, wh = gfx::SCREEN_H;
   SDL_GetRendererOutputSize(S().renderer, &ww, &wh);
@@ -50,23 +89,120 @@ SDL_Rect Letterbox() {
   return SDL_Rect{(ww - w) / 2, (wh - h) / 2, w, h};
 }
 
-bool CreateRenderer() {
+// The GL renderer string of the renderer's current context, empty for other renderers.
+std::string GlRendererName(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || strncasecmp(info.name, "opengl", 6) != 0) return "";
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// The index of SDL's own software renderer among the render drivers, -1 if it is missing.
+int SoftwareDriver() {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && strcmp(info.name, "software") == 0) return i;
+  }
+  return -1;
+}
+
+bool SoftwareRenderer(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// Whether the machine shows a graphics device: a DRM node or the proprietary NVIDIA one.
+// Without one, OpenGL can only draw on the CPU, and is not even loaded (it costs tens of MiB).
+bool GraphicsDevicePresent() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("card") || name.starts_with("renderD")) return true;
+  }
+  return std::filesystem::exists("/dev/nvidiactl", error);
+}
+
+// The accelerated renderer unless the player asked for software, or unless it runs on an
+// OpenGL driver that draws on the CPU: then SDL's software renderer, which costs far less.
+// Telling that driver needs a live context, so the window that held it is made anew.
+bool CreateRenderer(int width, int height, bool fullScreen) {
   const Uint32 base = SDL_RENDERER_TARGETTEXTURE;
-  S().renderer = SDL_CreateRenderer(S().window, -1, base | SDL_RENDERER_ACCELERATED);
-  if (!S().renderer)
-    S().renderer = SDL_CreateRenderer(S().window, -1, base | SDL_RENDERER_SOFTWARE);
+  RendererChoice choice = RequestedRenderer();
+  // A driver named in SDL_RENDER_DRIVER is taken as it is.
+  if (choice == RendererChoice::AUTO && !sys::GetEnv("SDL_RENDER_DRIVER").empty())
+    choice = RendererChoice::ACCELERATED;
+  if (choice == RendererChoice::AUTO && !GraphicsDevicePresent()) choice = RendererChoice::SOFTWARE;
+  if (choice != RendererChoice::SOFTWARE) {
+    S().renderer = SDL_CreateRenderer(S().window, -1, base | SDL_RENDERER_ACCELERATED);
+    if (S().renderer && choice == RendererChoice::AUTO &&
+        IsSoftwareGl(GlRendererName(S().renderer))) {
+      SDL_DestroyRenderer(S().renderer);
+      S().renderer = nullptr;
+      SDL_DestroyWindow(S().window);
+      S().window = MakeWindow(width, height, fullScreen);
+      if (!S().window) return false;
+    }
+  }
+  if (!S().renderer) S().renderer = SDL_CreateRenderer(S().window, SoftwareDriver(), base);
   if (!S().renderer) return false;
-  S().canvas = SDL_CreateTexture(S().renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                 gfx::SCREEN_W, gfx::SCREEN_H);
+  S().canvas = SDL_CreateTexture(S().renderer, gfx::internal::TEXTURE_FORMAT,
+                                 SDL_TEXTUREACCESS_TARGET, gfx::SCREEN_W, gfx::SCREEN_H);
   if (!S().canvas) return false;
   SDL_SetTextureScaleMode(S().canvas, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(S().canvas, SDL_BLENDMODE_NONE);
+  S().direct = false;
   SDL_SetRenderTarget(S().renderer, S().canvas);
   SDL_SetRenderDrawColor(S().renderer, 0, 0, 0, 255);
   SDL_RenderClear(S().renderer);
   return true;
 }
 
+// Where the next frame is drawn: the software renderer draws straight into a window of exactly
+// the logical size, which spares a copy of the whole screen per frame; otherwise the canvas,
+// scaled into the window when presented. The new target starts with the last frame, so a
+// paused game that draws nothing keeps showing it.
+void ChooseTarget() {
+  SDL_Renderer* r = S().renderer;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r, &ow, &oh);
+  const bool direct = SoftwareRenderer(r) && ow == gfx::SCREEN_W && oh == gfx::SCREEN_H;
+  if (direct == S().direct) return;
+  const SDL_Rect screen{0, 0, gfx::SCREEN_W, gfx::SCREEN_H};
+  if (direct) {
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderCopy(r, S().canvas, nullptr, &screen);
+  } else {
+    // The window may already be larger: only the screen's corner is read.
+    std::vector<uint8_t> last(size_t(gfx::SCREEN_W) * gfx::SCREEN_H * 4);
+    const int pitch = gfx::SCREEN_W * 4;
+    if (SDL_RenderReadPixels(r, &screen, gfx::internal::TEXTURE_FORMAT, last.data(), pitch) == 0)
+      SDL_UpdateTexture(S().canvas, nullptr, last.data(), pitch);
+    SDL_SetRenderTarget(r, S().canvas);
+  }
+  S().direct = direct;
+}
+
 }  // namespace
+
+RendererChoice RequestedRenderer() {
+  const std::string asked = sys::GetEnv("PALMORA_RENDERER");
+  if (strcasecmp(asked.c_str(), "software") == 0) return RendererChoice::SOFTWARE;
+  if (strcasecmp(asked.c_str(), "accelerated") == 0) return RendererChoice::ACCELERATED;
+  return RendererChoice::AUTO;
+}
+
+bool IsSoftwareGl(std::string glRenderer) {
+  for (char& c : glRenderer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+    if (glRenderer.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
+bool SoftwareRendering() {
+  return S().renderer && SoftwareRenderer(S().renderer);
+}
 
 namespace internal {
 
@@ -106,17 +242,13 @@ bool Open(int width, int height, bool fullScreen) {
     S().fullScreen = fullScreen;
     return true;
   }
-  int scale = WindowScale(width, height);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  S().window = SDL_CreateWindow(S().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                width * scale, height * scale, flags);
+  S().window = MakeWindow(width, height, fullScreen);
   if (!S().window) return false;
-  SDL_SetWindowMinimumSize(S().window, width / 2, height / 2);
-  if (!CreateRenderer()) {
+  if (!CreateRenderer(width, height, fullScreen)) {
     Close();
     return false;
   }
+  ChooseTarget();
   S().fullScreen = fullScreen;
   return true;
 }
@@ -151,10 +283,16 @@ void Close() {
   S().window = nullptr;
 }
 
-void Flip() {
+void Flip(bool drawn) {
   auto& seam = seams::internal::Get();
   if (seam.flipHook) seam.flipHook(seam.frames);
-  if (SDL_Renderer* r = S().renderer) {
+  SDL_Renderer* r = S().renderer;
+  if (r && !drawn && !S().repaint) {
+    // Nothing new: the window keeps showing the last frame.
+  } else if (r && S().direct) {
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderPresent(r);
+  } else if (r) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -164,8 +302,17 @@ void Flip() {
     SDL_RenderPresent(r);
     SDL_SetRenderTarget(r, S().canvas);
   }
+  if (r && (drawn || S().repaint)) {
+    ++S().presented;
+    S().repaint = false;
+  }
   ++seam.frames;
   input::Pump();
+  if (r) ChooseTarget();
+}
+
+int64_t Presented() {
+  return S().presented;
 }
 
 }  // namespace display
@@ -176,7 +323,8 @@ std::vector<uint8_t> CaptureScreen() {
   SDL_Renderer* r = display::internal::Renderer();
   if (!r) return {};
   std::vector<uint8_t> px(size_t(gfx::SCREEN_W) * gfx::SCREEN_H * 4);
-  if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), gfx::SCREEN_W * 4) != 0)
+  const SDL_Rect screen{0, 0, gfx::SCREEN_W, gfx::SCREEN_H};  // the window may be larger
+  if (SDL_RenderReadPixels(r, &screen, SDL_PIXELFORMAT_RGBA32, px.data(), gfx::SCREEN_W * 4) != 0)
     return {};
   return px;
 }

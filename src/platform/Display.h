@@ -5,6 +5,15 @@
 
 namespace display {
 
+// The renderer PALMORA_RENDERER asks for: "software", "accelerated", or by default the
+// accelerated one unless it draws on the CPU.
+enum class RendererChoice { AUTO, SOFTWARE, ACCELERATED };
+RendererChoice RequestedRenderer();
+// Whether an OpenGL renderer string names a driver that draws on the CPU (llvmpipe, softpipe,
+// swrast).
+bool IsSoftwareGl(std::string glRenderer);
+bool SoftwareRendering();  // the open display draws with SDL's software renderer
+
 int CountModes();                                   // display modes offered; <= 0 means none
 bool RendererAvailable();                           // some renderer can be made on this system
 bool Open(int width, int height, bool fullScreen);  // (re)opens; keeps loaded images
@@ -17,7 +26,9 @@ void SetIcon(int width, int height, const uint8_t* rgba);
 // with its launcher.
 inline constexpr const char* kAppId = "net.palmora.Palmora";
 void Close();
-// Presents the back buffer, then pumps input. Calls the test flip hook first.
-void Flip();
+// Presents the back buffer, then pumps input. Calls the test flip hook first. A frame that
+// drew nothing new is shown again only when the window needs repainting (uncovered, resized).
+void Flip(bool drawn = true);
+int64_t Presented();  // frames presented since the program started
 
 }  // namespace display

@@ -20,6 +20,12 @@ struct DrawState {
   float originX = 0.0f, originY = 0.0f;
   int clsR = 0, clsG = 0, clsB = 0;
   bool autoMid = false;
+  // While drawing into a canvas picture: the screen's target and clip to return to, and the
+  // area of the canvas the viewports lie in.
+  bool intoCanvas = false;
+  SDL_Texture* screen = nullptr;
+  bool screenClipped = false;
+  SDL_Rect screenClip{}, canvasArea{};
 };
 
 DrawState& St() {
@@ -50,11 +56,27 @@ void ApplyMask(Pixmap& pm) {
     if (pm.rgba[i] == 0 && pm.rgba[i + 1] == 0 && pm.rgba[i + 2] == 0) pm.rgba[i + 3] = 0;
 }
 
-void SetModulation(SDL_Texture* tex) {
+// A wholly opaque picture drawn at full opacity covers what lies below whatever the blend, so
+// it is copied, which the software renderer does many times faster than blending.
+void SetModulation(SDL_Texture* tex, bool opaque = false) {
   auto& s = St();
+  const uint8_t alpha = AlphaByte();
+  SDL_BlendMode mode = ToSdl(s.blend);
+  if (opaque && alpha == 255 && mode == SDL_BLENDMODE_BLEND) mode = SDL_BLENDMODE_NONE;
   SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
-  SDL_SetTextureAlphaMod(tex, AlphaByte());
-  SDL_SetTextureBlendMode(tex, ToSdl(s.blend));
+  SDL_SetTextureAlphaMod(tex, alpha);
+  SDL_SetTextureBlendMode(tex, mode);
+}
+
+// Pixmaps hold R, G, B, A bytes; textures take the layout of the window's pixels.
+void ToTextureLayout(Pixmap& pm) {
+  for (size_t i = 0; i + 3 < pm.rgba.size(); i += 4) std::swap(pm.rgba[i], pm.rgba[i + 2]);
+}
+
+bool AllOpaque(const Pixmap& pm) {
+  for (size_t i = 3; i < pm.rgba.size(); i += 4)
+    if (pm.rgba[i] != 255) return false;
+  return true;
 }
 
 // The software renderer turns every pixel of a picture, seen or not, so a picture with wide
@@ -70,6 +92,67 @@ constexpr int PART_RIM = 2;
 std::unordered_map<const Image*, VisiblePart>& VisibleParts() {
   static auto& parts = *new std::unordered_map<const Image*, VisiblePart>;
   return parts;
+}
+
+// The software renderer turns a picture anew on every rotated draw, its costliest work. A large
+// picture that swings through small angles (palm fronds, grass) keeps its last turned pictures
+// and reuses one while the angle stays within a step that moves its far edge by under a pixel.
+struct TurnedPicture {
+  SDL_Texture* texture = nullptr;  // the turned picture with a clear margin, owned
+  SDL_Texture* source = nullptr;
+  SDL_Rect cell{};
+  float angle = 0.0f;
+  SDL_FPoint pivot{};
+  SDL_Point corner{};  // where the target's origin lies from the truncated draw position
+  int w = 0, h = 0;
+  long long used = 0;
+};
+constexpr int TURN_MIN_AREA = 64 * 64;  // smaller pictures turn cheaply enough
+// A swing passes the same angles again and again, so its turned pictures are kept while their
+// bytes stay within a budget; beyond it a picture turns anew in its least recently used one.
+// Turned pictures unused for a while (their screen has closed) are given back.
+constexpr long long TURN_BUDGET = 16LL << 20;
+constexpr long long TURN_STALE = 600;  // rotated draws: a second or two
+
+std::unordered_map<const Image*, std::vector<TurnedPicture>>& TurnedPictures() {
+  static auto& turned = *new std::unordered_map<const Image*, std::vector<TurnedPicture>>;
+  return turned;
+}
+
+long long& TurnClock() {
+  static long long clock = 0;
+  return clock;
+}
+
+long long& TurnedBytes() {
+  static long long bytes = 0;
+  return bytes;
+}
+
+void DropTurned(TurnedPicture& t) {
+  if (t.texture && display::internal::Renderer()) SDL_DestroyTexture(t.texture);
+  TurnedBytes() -= 4LL * t.w * t.h;
+  t = TurnedPicture{};
+}
+
+// Gives back the turned pictures not drawn since `before`; whether any were.
+bool DropStaleTurned(long long before) {
+  bool dropped = false;
+  for (auto& [image, slots] : TurnedPictures())
+    std::erase_if(slots, [&](TurnedPicture& t) {
+      if (t.used >= before) return false;
+      DropTurned(t);
+      return dropped = true;
+    });
+  return dropped;
+}
+
+// The angle a turned picture shows for `angle`: the nearest multiple of a power-of-two step
+// (exact in floating point) that moves a pixel `radius` from the pivot by at most one pixel.
+float ShownAngle(float angle, float radius) {
+  const float step =
+      std::exp2(std::floor(std::log2(180.0f / std::numbers::pi_v<float> / std::max(radius, 1.0f))));
+  return std::round(angle / step) * step;
 }
 
 bool SoftwareRenderer(SDL_Renderer* r) {
@@ -109,9 +192,8 @@ SDL_Rect DrawArea(SDL_Renderer* r) {
   return area;
 }
 
-// Whether a rectangle turned clockwise about its pivot (relative to its corner) lands wholly
-// outside the drawing area; a pixel of slack covers smoothing and rounding.
-bool LandsOutside(SDL_Renderer* r, const SDL_FRect& rect, const SDL_FPoint& pivot, float angle) {
+// The bounds of a rectangle turned clockwise about its pivot (relative to its corner).
+SDL_FRect TurnedBox(const SDL_FRect& rect, const SDL_FPoint& pivot, float angle) {
   const double rad = angle * std::numbers::pi / 180.0, c = std::cos(rad), s = std::sin(rad);
   double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
   for (const float cx : {0.0f, rect.w})
@@ -121,11 +203,40 @@ bool LandsOutside(SDL_Renderer* r, const SDL_FRect& rect, const SDL_FPoint& pivo
       minX = std::min(minX, x), maxX = std::max(maxX, x);
       minY = std::min(minY, y), maxY = std::max(maxY, y);
     }
-  const SDL_Rect area = DrawArea(r);
-  constexpr double SLACK = 2.0;
-  return maxX < area.x - SLACK || minX > area.x + area.w + SLACK || maxY < area.y - SLACK ||
-         minY > area.y + area.h + SLACK;
+  return SDL_FRect{float(minX), float(minY), float(maxX - minX), float(maxY - minY)};
 }
+
+// Whether a rectangle turned clockwise about its pivot lands wholly outside the drawing area;
+// a pixel of slack covers smoothing and rounding.
+bool LandsOutside(SDL_Renderer* r, const SDL_FRect& rect, const SDL_FPoint& pivot, float angle) {
+  const SDL_FRect box = TurnedBox(rect, pivot, angle);
+  const SDL_Rect area = DrawArea(r);
+  constexpr float SLACK = 2.0f;
+  return box.x + box.w < area.x - SLACK || box.x > area.x + area.w + SLACK ||
+         box.y + box.h < area.y - SLACK || box.y > area.y + area.h + SLACK;
+}
+
+// Draws into another texture for a while, then returns to the target and clip that were set.
+class OtherTarget {
+ public:
+  OtherTarget(SDL_Renderer* r, SDL_Texture* target)
+      : r(r), was(SDL_GetRenderTarget(r)), clipped(SDL_RenderIsClipEnabled(r)) {
+    if (clipped) SDL_RenderGetClipRect(r, &clip);
+    SDL_SetRenderTarget(r, target);
+  }
+  ~OtherTarget() {
+    SDL_SetRenderTarget(r, was);
+    SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+  }
+  OtherTarget(const OtherTarget&) = delete;
+  OtherTarget& operator=(const OtherTarget&) = delete;
+
+ private:
+  SDL_Renderer* r;
+  SDL_Texture* was;
+  bool clipped;
+  SDL_Rect clip{};
+};
 
 }  // namespace
 
@@ -152,9 +263,11 @@ struct ImageAccess {
     if (img.texture) return static_cast<SDL_Texture*>(img.texture);
     SDL_Renderer* r = display::internal::Renderer();
     if (!r || !img.source) return nullptr;
-    SDL_Texture* tex =
-        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.texW, img.texH);
+    SDL_Texture* tex = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC,
+                                         img.texW, img.texH);
     if (!tex) return nullptr;
+    img.opaque = AllOpaque(*img.source);
+    ToTextureLayout(*img.source);
     SDL_UpdateTexture(tex, nullptr, img.source->rgba.data(), img.texW * 4);
     SDL_SetTextureScaleMode(tex, ScaleMode(img));
     img.texture = tex;
@@ -176,7 +289,7 @@ struct ImageAccess {
     const SDL_Rect box = VisibleBox(pm);
     if (box.w == 0 || 4L * box.w * box.h > 3L * pm.width * pm.height) return;
     SDL_Texture* tex =
-        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+        SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
     if (!tex) return;
     SDL_UpdateTexture(tex, nullptr, &pm.rgba[(size_t(box.y) * pm.width + box.x) * 4], pm.width * 4);
     SDL_SetTextureScaleMode(tex, ScaleMode(img));
@@ -199,10 +312,106 @@ struct ImageAccess {
     const SDL_FRect to{std::trunc(dst.x) + part.box.x, std::trunc(dst.y) + part.box.y,
                        float(part.box.w), float(part.box.h)};
     const SDL_FPoint pivot{centre.x - part.box.x, centre.y - part.box.y};
-    if (LandsOutside(r, to, pivot, angle)) return true;
-    SetModulation(part.texture);
-    SDL_RenderCopyExF(r, part.texture, nullptr, &to, angle, &pivot, SDL_FLIP_NONE);
+    Turn(r, img, part.texture, SDL_Rect{0, 0, part.box.w, part.box.h}, to, pivot, angle);
     return true;
+  }
+
+  // A rotated draw, through a kept turned picture where that is worth it.
+  static void Turn(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_Rect& src,
+                   const SDL_FRect& dst, const SDL_FPoint& pivot, float angle) {
+    const SDL_BlendMode mode = ToSdl(St().blend);
+    const bool keep = (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) &&
+                      dst.w == float(src.w) && dst.h == float(src.h) &&
+                      src.w * src.h >= TURN_MIN_AREA && SoftwareRenderer(r);
+    if (keep) angle = ShownAngle(angle, Radius(dst, pivot));
+    if (LandsOutside(r, dst, pivot, angle)) return;
+    if (!keep) {
+      SetModulation(tex);
+      SDL_RenderCopyExF(r, tex, &src, &dst, angle, &pivot, SDL_FLIP_NONE);
+      return;
+    }
+    const TurnedPicture& turned = Turned(r, img, tex, src, pivot, angle);
+    if (!turned.texture) return;
+    SetModulation(turned.texture);
+    // The renderer places a turned picture from the draw position truncated toward zero.
+    const SDL_Rect at{static_cast<int>(dst.x) + turned.corner.x,
+                      static_cast<int>(dst.y) + turned.corner.y, turned.w, turned.h};
+    SDL_RenderCopy(r, turned.texture, nullptr, &at);
+  }
+
+  // The farthest corner of a rectangle from its pivot.
+  static float Radius(const SDL_FRect& rect, const SDL_FPoint& pivot) {
+    const float dx = std::max(pivot.x, rect.w - pivot.x), dy = std::max(pivot.y, rect.h - pivot.y);
+    return std::sqrt(dx * dx + dy * dy);
+  }
+
+  // The kept turned picture for this angle, made (over the least recently used) when missing.
+  static const TurnedPicture& Turned(SDL_Renderer* r, const Image& img, SDL_Texture* tex,
+                                     const SDL_Rect& src, const SDL_FPoint& pivot, float angle) {
+    auto& slots = TurnedPictures()[&img];
+    const long long now = ++TurnClock();
+    for (TurnedPicture& t : slots)
+      if (t.source == tex && t.angle == angle && SDL_RectEquals(&t.cell, &src) &&
+          t.pivot.x == pivot.x && t.pivot.y == pivot.y) {
+        t.used = now;
+        return t;
+      }
+    if (now % TURN_STALE == 0) DropStaleTurned(now - TURN_STALE);
+    if (slots.empty() || TurnedBytes() < TURN_BUDGET || DropStaleTurned(now - TURN_STALE))
+      slots.emplace_back();
+    TurnedPicture& t = *std::min_element(slots.begin(), slots.end(),
+                                         [](auto& a, auto& b) { return a.used < b.used; });
+    t.source = tex, t.cell = src, t.angle = angle, t.pivot = pivot, t.used = now;
+    ++Stats().turned;
+    Render(r, t, SDL_FRect{0, 0, float(src.w), float(src.h)});
+    return t;
+  }
+
+  // Turns the cell into the kept picture exactly as a draw on the screen would, its pixels
+  // copied rather than blended, so drawing it later blends them just as that draw would have.
+  static void Render(SDL_Renderer* r, TurnedPicture& t, const SDL_FRect& rect) {
+    const SDL_FRect box = TurnedBox(rect, t.pivot, t.angle);
+    constexpr int MARGIN = 3;
+    const int left = static_cast<int>(std::floor(box.x)) - MARGIN;
+    const int top = static_cast<int>(std::floor(box.y)) - MARGIN;
+    const int w = static_cast<int>(std::ceil(box.x + box.w)) + MARGIN - left;
+    const int h = static_cast<int>(std::ceil(box.y + box.h)) + MARGIN - top;
+    if (!t.texture || t.w != w || t.h != h) {
+      if (t.texture) SDL_DestroyTexture(t.texture);
+      TurnedBytes() -= 4LL * t.w * t.h;
+      t.texture = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, w, h);
+      t.w = t.texture ? w : 0, t.h = t.texture ? h : 0;
+      TurnedBytes() += 4LL * t.w * t.h;
+      if (!t.texture) return;
+    }
+    OtherTarget into(r, t.texture);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    SDL_SetTextureColorMod(t.source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.source, 255);
+    SDL_SetTextureBlendMode(t.source, SDL_BLENDMODE_NONE);
+    const SDL_FRect at{float(-left), float(-top), rect.w, rect.h};
+    SDL_RenderCopyExF(r, t.source, &t.cell, &at, t.angle, &t.pivot, SDL_FLIP_NONE);
+    t.corner = SDL_Point{left, top};
+  }
+
+  static bool Opaque(const Image& img) { return img.opaque; }
+
+  static ImageRef MakeCanvas(int w, int h) {
+    SDL_Renderer* r = display::internal::Renderer();
+    if (!r) return nullptr;
+    SDL_Texture* tex =
+        SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!tex) return nullptr;
+    ImageRef img(new Image());
+    img->texture = tex;
+    img->texW = img->cellW = w;
+    img->texH = img->cellH = h;
+    img->opaque = true;
+    OtherTarget into(r, tex);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    return img;
   }
 
   static SDL_Rect Cell(const Image& img, int frame) {
@@ -215,6 +424,10 @@ struct ImageAccess {
     const bool live = display::internal::Renderer() != nullptr;
     if (img.texture && live) SDL_DestroyTexture(static_cast<SDL_Texture*>(img.texture));
     img.texture = nullptr;
+    if (const auto turned = TurnedPictures().find(&img); turned != TurnedPictures().end()) {
+      for (TurnedPicture& t : turned->second) DropTurned(t);
+      TurnedPictures().erase(turned);
+    }
     const auto found = VisibleParts().find(&img);
     if (found == VisibleParts().end()) return;
     if (live) SDL_DestroyTexture(found->second.texture);
@@ -240,7 +453,7 @@ void Blit(const Image& img, const SDL_Rect& src, float x, float y) {
   int flip = (s.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
   ++Stats().draws;
   if (s.rotation == 0.0f && flip == 0) {
-    SetModulation(tex);
+    SetModulation(tex, ImageAccess::Opaque(img) && sx == 1.0f && sy == 1.0f);
     SDL_RenderCopyF(r, tex, &src, &dst);
     return;
   }
@@ -248,6 +461,7 @@ void Blit(const Image& img, const SDL_Rect& src, float x, float y) {
   if (s.rotation != 0.0f) {
     ++Stats().rotated;
     if (flip == 0 && ImageAccess::RotateVisiblePart(r, img, src, dst, centre, s.rotation)) return;
+    if (flip == 0) return ImageAccess::Turn(r, img, tex, src, dst, centre, s.rotation);
     if (LandsOutside(r, dst, centre, s.rotation)) return;
   }
   SetModulation(tex);
@@ -277,6 +491,35 @@ ImageRef LoadAnimImage(const std::string& url, int cellW, int cellH, int first, 
 
 ImageRef CreateImage(const Pixmap& pixels, int cellW, int cellH, int count, int flags) {
   return ImageAccess::Make(std::make_shared<Pixmap>(pixels), cellW, cellH, count, flags);
+}
+
+ImageRef CreateCanvasImage(int width, int height) {
+  return ImageAccess::MakeCanvas(width, height);
+}
+
+void DrawInto(Image& canvas, int x, int y, int w, int h) {
+  SDL_Renderer* r = display::internal::Renderer();
+  SDL_Texture* tex = ImageAccess::Texture(canvas);
+  if (!r || !tex) return;
+  auto& s = St();
+  if (!s.intoCanvas) {
+    s.screen = SDL_GetRenderTarget(r);
+    s.screenClipped = SDL_RenderIsClipEnabled(r);
+    if (s.screenClipped) SDL_RenderGetClipRect(r, &s.screenClip);
+  }
+  s.intoCanvas = true;
+  s.canvasArea = SDL_Rect{x, y, w, h};
+  SDL_SetRenderTarget(r, tex);
+  SDL_RenderSetClipRect(r, &s.canvasArea);
+}
+
+void DrawToScreen() {
+  SDL_Renderer* r = display::internal::Renderer();
+  auto& s = St();
+  if (!r || !s.intoCanvas) return;
+  s.intoCanvas = false;
+  SDL_SetRenderTarget(r, s.screen);
+  SDL_RenderSetClipRect(r, s.screenClipped ? &s.screenClip : nullptr);
 }
 
 void DrawImage(const Image& img, float x, float y, int frame) {
@@ -358,12 +601,14 @@ void GetOrigin(float& x, float& y) {
 void SetViewport(int x, int y, int w, int h) {
   if (SDL_Renderer* r = display::internal::Renderer()) {
     SDL_Rect clip{x, y, w, h};
+    if (St().intoCanvas && !SDL_IntersectRect(&clip, &St().canvasArea, &clip)) clip = {x, y, 0, 0};
     SDL_RenderSetClipRect(r, &clip);
   }
 }
 
 void ResetViewport() {
-  if (SDL_Renderer* r = display::internal::Renderer()) SDL_RenderSetClipRect(r, nullptr);
+  if (SDL_Renderer* r = display::internal::Renderer())
+    SDL_RenderSetClipRect(r, St().intoCanvas ? &St().canvasArea : nullptr);
 }
 
 void ResetDrawState() {

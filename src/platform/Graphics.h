@@ -53,6 +53,7 @@ class Image {
   int cellW = 0, cellH = 0, frameCount = 1, texW = 0, texH = 0;
   float handleX = 0, handleY = 0;
   int flags = DEFAULT_FLAGS;
+  bool opaque = false;  // every pixel fully opaque (known once uploaded)
 };
 using ImageRef = std::shared_ptr<Image>;
 
@@ -69,6 +70,13 @@ ImageRef LoadAnimImage(const std::string& url, int cellW, int cellH, int first, 
                        int flags = DEFAULT_FLAGS);
 ImageRef CreateImage(const Pixmap& pixels, int cellW = 0, int cellH = 0, int count = 1,
                      int flags = DEFAULT_FLAGS);
+// An opaque picture the game draws into (backgrounds composed once); null while no display is
+// open. It starts black.
+ImageRef CreateCanvasImage(int width, int height);
+// Sends the draws into the rectangle (x, y, w, h) of a canvas picture: viewports then lie
+// within it. DrawToScreen sends them back to the screen with its viewport as it was.
+void DrawInto(Image& canvas, int x, int y, int w, int h);
+void DrawToScreen();
 
 // Drawing: the image's handle lands on (x, y) + origin, rotated and scaled about it.
 void DrawImage(const Image& img, float x, float y, int frame = 0);
@@ -97,10 +105,11 @@ void ResetViewport();
 // White, alpha 1, rotation 0, scale 1, alpha blending.
 void ResetDrawState();
 
-// Counters for benchmarks: draws and rotated draws since the last reset.
+// Counters for benchmarks: draws, rotated draws and pictures turned anew since the last reset.
 struct DrawStats {
   long draws = 0;
   long rotated = 0;
+  long turned = 0;
 };
 DrawStats& Stats();
 

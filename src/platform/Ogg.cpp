@@ -61,6 +61,17 @@ void ReadAll(OggVorbis_File& vf, Pcm& out) {
 
 }  // namespace
 
+bool IsVorbis(const std::vector<uint8_t>& bytes) {
+  MemorySource src{bytes.data(), bytes.size()};
+  ov_callbacks callbacks{ReadMem, SeekMem, nullptr, TellMem};
+  OggVorbis_File vf;
+  if (ov_open_callbacks(&src, &vf, nullptr, 0, callbacks) != 0) return false;
+  const vorbis_info* info = ov_info(&vf, -1);
+  const bool ok = info && info->channels > 0 && info->rate > 0 && ov_pcm_total(&vf, -1) > 0;
+  ov_clear(&vf);
+  return ok;
+}
+
 bool DecodeVorbis(const std::vector<uint8_t>& bytes, Pcm& out) {
   MemorySource src{bytes.data(), bytes.size()};
   ov_callbacks callbacks{ReadMem, SeekMem, nullptr, TellMem};

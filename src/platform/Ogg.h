@@ -13,5 +13,7 @@ struct Pcm {
 
 // False when the bytes are not a decodable Vorbis stream.
 bool DecodeVorbis(const std::vector<uint8_t>& bytes, Pcm& out);
+// Whether the bytes open as a Vorbis stream with sound in it; nothing is decoded.
+bool IsVorbis(const std::vector<uint8_t>& bytes);
 
 }  // namespace audio

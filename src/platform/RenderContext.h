@@ -8,3 +8,11 @@ SDL_Renderer* Renderer();  // null while no display is open
 void WindowToLogical(int& x, int& y);
 
 }  // namespace display::internal
+
+namespace gfx::internal {
+
+// Pictures and the canvas share the layout of a window's pixels (XRGB8888 almost everywhere),
+// so the software renderer blends them on its fast paths.
+constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+
+}  // namespace gfx::internal

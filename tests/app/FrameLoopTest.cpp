@@ -5,6 +5,7 @@
 
 #include "AppFixture.h"
 #include "audio/Audio.h"
+#include "platform/Display.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
 #include "support/FakeAudioDevice.h"
@@ -102,8 +103,10 @@ TEST_F(AppTest, FocusLossPausesOnceAndFlushesInputOnReturn) {
   EXPECT_NEAR(shot[(300 * 800 + 10) * 4], 100, 2);  // half black over the grey screen
 
   ChangeState(STATE_MAP, 0);
+  const int64_t presented = display::Presented();
   for (int i = 0; i < 30; ++i) Frame();
-  EXPECT_EQ(GetFadeAlpha(), 0.0f);  // nothing advanced while paused
+  EXPECT_EQ(display::Presented(), presented);  // the dimmed frame stays; nothing is redrawn
+  EXPECT_EQ(GetFadeAlpha(), 0.0f);             // nothing advanced while paused
   EXPECT_EQ(GameState, STATE_MENU);
   EXPECT_EQ(overlays, 1);
   EXPECT_EQ(dev.Count("pause"), MAX_CHANNELS + 1);  // every effect channel and the music
@@ -118,6 +121,8 @@ TEST_F(AppTest, FocusLossPausesOnceAndFlushesInputOnReturn) {
   UpdateMouse();
   EXPECT_EQ(GetMouseHit(1), 0);
   EXPECT_EQ(GetMouseState(1), MOUSE_UP);
+  Frame();
+  EXPECT_EQ(display::Presented(), presented + 1);  // drawing again, so shown again
   audio::InstallDevice(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/AudioDevice.h"
+#include "support/Pak.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ TEST(DecodeOgg, UndecodableBytesGiveNoSound) {
   for (const auto& bytes : {std::vector<uint8_t>{}, Bytes("OggS"), noise, oggHeaderThenNoise,
                             Bytes("RIFF\x24\0\0\0WAVEfmt ")}) {
     EXPECT_EQ(audio::DecodeOgg(bytes, false), nullptr) << bytes.size();
+    EXPECT_EQ(audio::StreamOgg(bytes, true), nullptr) << bytes.size();
   }
 }
 
@@ -63,6 +65,54 @@ TEST(MixerDevice, PlaysAGeneratedChunkOnTheDummyDriver) {
   EXPECT_FALSE(dev.Playing(channels[0]));
 
   tone.reset();  // frees its chunk while the device is open
+  audio::InstallDevice(nullptr);
+}
+
+// Music stays compressed: the mixer decodes it while it plays, one stream at a time.
+class StreamedMusic : public DataPakTest {};
+
+TEST_F(StreamedMusic, PlaysCompressedOnItsChannelOneStreamAtATime) {
+  const audio::SoundRef track = audio::LoadStream("pak::Data/Music/menu.ogg", true);
+  ASSERT_TRUE(track);
+  EXPECT_TRUE(track->Streamed());
+  EXPECT_TRUE(track->samples.empty());
+  EXPECT_TRUE(track->loop);
+  const audio::SoundRef other = audio::LoadStream("pak::Data/Music/game1.ogg", true);
+  ASSERT_TRUE(other);
+
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  audio::InstallDevice(nullptr);
+  audio::AudioDevice& dev = audio::Device();
+  ASSERT_TRUE(dev.Open("directsound"));
+  const audio::Channel music = dev.AllocChannel(), next = dev.AllocChannel();
+
+  dev.Cue(music, track);
+  dev.SetVolume(music, 0.5f);
+  dev.Resume(music);
+  EXPECT_TRUE(dev.Playing(music));
+  dev.Pause(music);
+  dev.Resume(music);
+  EXPECT_TRUE(dev.Playing(music));
+
+  // A second stream takes over; the first channel falls silent.
+  dev.Cue(next, other);
+  dev.Resume(next);
+  EXPECT_TRUE(dev.Playing(next));
+  EXPECT_FALSE(dev.Playing(music));
+
+  // An effect cued on the stream's channel ends the stream there.
+  auto click = std::make_shared<audio::SoundData>();
+  click->samples.assign(882, 0);
+  dev.Cue(next, click);
+  dev.Resume(next);
+  dev.Stop(next);
+  EXPECT_FALSE(dev.Playing(next));
+
+  dev.Cue(music, track);
+  dev.Resume(music);
+  dev.Stop(music);
+  EXPECT_FALSE(dev.Playing(music));
+  click.reset();
   audio::InstallDevice(nullptr);
 }
 

@@ -242,3 +242,62 @@ TEST_F(BackgroundTest, MenuBackgroundBuildsFromTheArchiveAndDrawsBothLayers) {
   EXPECT_EQ(gfx::Stats().draws, 0);
   pak->Free();
 }
+
+namespace {
+
+// A picture of colour stripes, soft where `alpha` says, for layers that must blend.
+gfx::ImageRef Stripes(int w, int h, uint8_t alpha) {
+  gfx::Pixmap pm;
+  pm.width = w, pm.height = h, pm.hasAlpha = true;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      pm.rgba.insert(pm.rgba.end(), {uint8_t(x * 7), uint8_t(y * 5), uint8_t(x ^ y), alpha});
+  return gfx::CreateImage(pm);
+}
+
+// The largest difference of any colour channel between two captures.
+int MaxDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  int most = 0;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (i % 4 != 3) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+  return most;
+}
+
+}  // namespace
+
+// The composed layers look as they would drawn one by one, also after the slow mover in a band
+// has moved, and are composed again only when it has moved by a whole pixel.
+TEST_F(BackgroundTest, ComposedLayersMatchTheLayersDrawnOneByOne) {
+  auto sky = Stripes(800, 600, 255), band = Stripes(800, 100, 140), trunk = Stripes(120, 500, 90);
+  TCloud cloud;
+  cloud.image = band;
+  cloud.y = 200;
+  cloud.speed = 0.3f;
+  int composed = 0;
+  const auto layers = [&] {
+    ++composed;
+    gfx::DrawImage(*sky, 0, 0);
+    cloud.Draw();
+    gfx::DrawImage(*trunk, 30, 60);
+  };
+  TComposedFon fon(layers);
+  fon.AddBand(cloud.y, band->Height(), [&] { return cloud.DrawnAt(); });
+  const auto oneByOne = [&] {
+    gfx::Cls();
+    layers();
+    return seams::CaptureScreen();
+  };
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE(frame);
+    gfx::Cls();
+    fon.Draw();
+    const auto shown = seams::CaptureScreen();
+    const int before = composed;
+    EXPECT_LE(MaxDifference(oneByOne(), shown), 1);
+    composed = before;
+    cloud.Update();
+  }
+  // Once whole, then when a copy reaches a new whole pixel: the left one (from -800, truncated
+  // toward zero) at once, the right one at 1 and 2.
+  EXPECT_EQ(composed, 1 + 3);
+}

@@ -10,6 +10,7 @@
 
 #include "platform/Display.h"
 #include "platform/Graphics.h"
+#include "platform/RenderContext.h"
 #include "platform/TestSeams.h"
 
 namespace {
@@ -29,6 +30,19 @@ gfx::ImageRef Patch(int width, int height, int left, int top) {
       p[3] = edge ? 90 : 255;
     }
   return gfx::CreateImage(pm);
+}
+
+// A 120 x 90 picture of shaded colour, opaque inside and soft towards its edges.
+gfx::Pixmap Board() {
+  gfx::Pixmap pm;
+  pm.width = 120, pm.height = 90, pm.hasAlpha = true;
+  for (int y = 0; y < pm.height; ++y)
+    for (int x = 0; x < pm.width; ++x) {
+      const int edge = std::min({x, y, pm.width - 1 - x, pm.height - 1 - y});
+      pm.rgba.insert(pm.rgba.end(), {uint8_t(x * 2), uint8_t(250 - y * 2), uint8_t(x + y),
+                                     uint8_t(std::min(255, 60 + edge * 40))});
+    }
+  return pm;
 }
 
 // The largest difference of any colour channel between two captures.
@@ -109,6 +123,45 @@ TEST_F(RotatedDrawTest, PicturesTurnedOffScreenAreSkippedAndOnlyThose) {
   EXPECT_EQ(Draw(*bar, 700, -20, 90.0f), down);  // wholly inside this clip
   gfx::SetViewport(0, 300, 800, 300);
   EXPECT_EQ(Draw(*bar, 700, -20, 90.0f), blank);  // and wholly outside this one
+}
+
+// A large picture keeps its turned picture for reuse. On an angle of its step it shows what SDL
+// turns it to itself; angles within a step show the same picture; a clip set by the
+// game survives the turning.
+TEST_F(RotatedDrawTest, LargePicturesReuseTheirTurnedPicture) {
+  const gfx::Pixmap pm = Board();
+  auto board = gfx::CreateImage(pm);
+  board->SetHandle(60, 10);
+
+  SDL_Renderer* r = display::internal::Renderer();
+  SDL_Texture* own =
+      SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pm.width, pm.height);
+  SDL_UpdateTexture(own, nullptr, pm.rgba.data(), pm.width * 4);
+  SDL_SetTextureScaleMode(own, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
+  Blank();
+  const SDL_FRect at{400.7f - 60, 300.2f - 10, 120, 90};
+  const SDL_FPoint pivot{60, 10};
+  SDL_RenderCopyExF(r, own, nullptr, &at, 3.0, &pivot, SDL_FLIP_NONE);
+  const auto bySdl = seams::CaptureScreen();
+  SDL_DestroyTexture(own);
+
+  const auto turned = Draw(*board, 400.7f, 300.2f, 3.0f);
+  EXPECT_LE(MaxDifference(bySdl, turned), 2);  // the soft rim rounds a level or two apart
+  EXPECT_EQ(Draw(*board, 400.7f, 300.2f, 3.1f), turned);
+  EXPECT_NE(Draw(*board, 400.7f, 300.2f, 3.9f), turned);
+
+  Blank();
+  gfx::SetViewport(0, 0, 400, 600);
+  gfx::SetRotation(7.0f);
+  gfx::DrawImage(*board, 400, 300);  // a new angle: turned anew
+  gfx::SetRotation(0.0f);
+  gfx::SetColor(255, 0, 0);
+  gfx::DrawRect(0, 0, 800, 600);
+  gfx::SetColor(255, 255, 255);
+  const auto clipped = seams::CaptureScreen();
+  EXPECT_EQ(clipped[(300 * W + 100) * 4], 255);  // red inside the clip
+  EXPECT_EQ(clipped[(300 * W + 700) * 4], 90);   // the backdrop beyond it
 }
 
 }  // namespace

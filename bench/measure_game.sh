@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Starts the real game under its own X server (Xvfb) and prints what a player's machine pays
+# for it: time to the first window, time until the main menu takes a new player's name, and
+# the CPU share and memory of the untouched main menu, an untouched match3 board and the game
+# paused behind another window.
+#
+#   bench/measure_game.sh [game folder] [display number]
+#
+# The game folder holds palmora and Data.pak (default: build/game). Environment settings pass
+# through to the game, so the same script measures e.g. PALMORA_RENDERER=accelerated or
+# SDL_RENDER_DRIVER=software. SAMPLE_SECONDS (default 10) is the length of each CPU sample.
+# Needs Xvfb, xdotool and xlogo (Debian: xvfb xdotool x11-apps). CPU figures are the game
+# process's own (user + system time); the X server's share is printed beside it.
+# The game gets a settings folder and an instance lock of its own, so other copies may run.
+set -euo pipefail
+
+GAME_DIR=$(cd "${1:-build/game}" && pwd)
+DISPLAY_NUM=${2:-99}
+SAMPLE_SECONDS=${SAMPLE_SECONDS:-10}
+export DISPLAY=":$DISPLAY_NUM"
+
+WORK=$(mktemp -d)
+XVFB_PID=""
+GAME_PID=""
+LOGO_PID=""
+
+cleanup() {
+  [ -z "$GAME_PID" ] || kill -KILL "$GAME_PID" 2>/dev/null || true
+  for pid in $LOGO_PID $XVFB_PID; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+now_ms() { date +%s%3N; }
+
+fail() {
+  echo "measure_game: $*" >&2
+  exit 1
+}
+
+# user + system clock ticks of a process so far
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+rss_mib() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+
+# Prints "<game %> <X server %>": CPU shares over SAMPLE_SECONDS.
+cpu_share() {
+  local hz g0 x0 t0 g1 x1 t1
+  hz=$(getconf CLK_TCK)
+  g0=$(cpu_ticks "$GAME_PID") x0=$(cpu_ticks "$XVFB_PID") t0=$(now_ms)
+  sleep "$SAMPLE_SECONDS"
+  g1=$(cpu_ticks "$GAME_PID") x1=$(cpu_ticks "$XVFB_PID") t1=$(now_ms)
+  awk -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v t=$((t1 - t0)) -v hz="$hz" \
+    'BEGIN {printf "%.1f %.1f", 100000 * g / hz / t, 100000 * x / hz / t}'
+}
+
+report() {  # name
+  local share
+  share=$(cpu_share)
+  printf '%-22s CPU %5s%% of a core (X server %s%%)   memory %s MiB\n' "$1" \
+    "${share% *}" "${share#* }" "$(rss_mib "$GAME_PID")"
+}
+
+start_xvfb() {
+  ! xdotool getmouselocation >/dev/null 2>&1 || fail "display $DISPLAY is in use; name another"
+  Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    xdotool getmouselocation >/dev/null 2>&1 && return
+    sleep 0.05
+  done
+  fail "Xvfb did not start on $DISPLAY"
+}
+
+start_game() {
+  (cd "$GAME_DIR" && exec env APPDATA="$WORK/appdata" XDG_RUNTIME_DIR="$WORK" ./palmora) >"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+}
+
+stop_game() {
+  kill -KILL "$GAME_PID" 2>/dev/null || true  # SIGTERM would only ask to quit
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=""
+}
+
+click() {  # x y
+  xdotool mousemove "$1" "$2" click 1
+}
+
+wait_window() {
+  for _ in $(seq 2000); do
+    xdotool search --onlyvisible --pid "$GAME_PID" >/dev/null 2>&1 && return
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(cat "$WORK/game.log")"
+    sleep 0.01
+  done
+  fail "no game window after 20 s"
+}
+
+[ -x "$GAME_DIR/palmora" ] && [ -f "$GAME_DIR/Data.pak" ] || fail "no game in $GAME_DIR"
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xlogo >/dev/null ||
+  fail "needs Xvfb, xdotool and xlogo (apt-get install xvfb xdotool x11-apps)"
+start_xvfb
+
+# First run, clicked through as fast as a player can: logos skipped, the intro's click, a name
+# typed and accepted. The menu is interactive once the new player's profile is saved.
+t0=$(now_ms)
+start_game
+wait_window
+t_window=$(now_ms)
+profile="$WORK/appdata/Palmora/Profile.ini"
+until [ -f "$profile" ]; do
+  [ $(($(now_ms) - t0)) -lt 30000 ] || fail "no new player after 30 s"
+  click 400 300
+  xdotool type --delay 0 B
+  click 475 377  # OK under the name
+  click 337 318  # Relaxed
+  sleep 0.05
+done
+t_menu=$(now_ms)
+echo "first window after      $((t_window - t0)) ms"
+echo "menu takes a name after $((t_menu - t0)) ms (clicking through as fast as possible)"
+stop_game
+
+# Second run with that player: the untouched menu, then a match3 board, then paused.
+start_game
+wait_window
+sleep 8  # the logos end on their own; the menu shows its intro
+report "untouched main menu"
+click 400 300  # intro: the menu table
+sleep 1
+click 415 252  # Free Play
+sleep 1.5
+click 715 540  # Play: match3 level 1
+sleep 5
+report "untouched match3 board"
+xlogo -geometry 100x100+0+0 &
+LOGO_PID=$!
+sleep 1
+timeout 10 xdotool search --sync --onlyvisible --class xlogo windowfocus --sync >/dev/null 2>&1 ||
+  fail "could not take the focus away from the game"
+sleep 1
+report "paused (focus lost)"
