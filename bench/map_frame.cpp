@@ -89,6 +89,13 @@ void Shots(const std::string& dir) {
   BuildingSettlement->Build();
   for (int i = 0; i < 110; ++i) GameMap->Update();
   Shot(dir + "/build.ppm");
+  // The message of a step bought before its predecessor.
+  GameMap->OnExit();
+  SetBuilt(0);
+  Settle(2, 60);
+  BuildingWalls->Build();
+  for (int i = 0; i < 20; ++i) GameMap->Update();
+  Shot(dir + "/build-error.ppm");
 }
 
 }  // namespace
