@@ -1,20 +1,32 @@
 #include "adventure/SceneHooks.h"
 
-// The scenes themselves come with the characters; until then nothing is queued and the
-// map, the shops and the buildings go on as after a finished scene.
+#include "adventure/Scenes.h"
 
 SceneRef MakeShopCompleteScene(const std::string& title, const std::string& line) {
-  return nullptr;
+  return TShopComplete::Create(title, line);
 }
 
 SceneRef MakeShopTutorial() {
-  return nullptr;
+  return TShopTutorial::Create();
 }
 
 SceneRef MakeStoryScene(int n) {
-  return nullptr;
+  switch (n) {
+    case 1:
+      return TScene1::Create();
+    case 2:
+      return TScene2::Create();
+    case 3:
+      return TScene3::Create();
+    case 4:
+      return TScene4::Create();
+    case 5:
+      return TScene5::Create();
+    default:
+      return nullptr;
+  }
 }
 
 SceneRef MakeFinalScene() {
-  return nullptr;
+  return std::make_shared<TFinalScene>();
 }

@@ -1,6 +1,6 @@
 // Where the map, the shops and the buildings create the story scenes they queue. Each
-// function returns the new scene, or null while that scene is not part of the game yet; the
-// map's queue skips a null scene. A scene clears its pending flag when it is created.
+// function returns the new scene (null only for a story scene number that does not exist;
+// the map's queue skips it). A scene clears its pending flag when it is created.
 #pragma once
 #include <string>
 

@@ -7,12 +7,3 @@ void CollapseLoop() {
 void PuzzleLoop() {
   EmptyScreenLoop(true);
 }
-void MinigameLoop() {
-  EmptyScreenLoop(true);
-}
-void StartComixLoop() {
-  EmptyScreenLoop(true);
-}
-void FinalComixLoop() {
-  EmptyScreenLoop(true);
-}

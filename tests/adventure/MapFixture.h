@@ -89,7 +89,7 @@ class MapTest : public DataPakTest {
     TAdventure::Stage = TAdventure::Level = 1;
     StageCompleted = 0;
     BuildingBuilt.fill(0);
-    ScenePending.fill(1);
+    ScenePending.fill(0);  // the story scenes are seen; their own tests play them
     Coin::Set(100);
     GameState = NextState = STATE_MAP;
 

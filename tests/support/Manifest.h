@@ -198,6 +198,19 @@ inline const std::vector<ExpectedPicture>& BoardPictures() {
   return all;
 }
 
+// The bonus game's pictures and the comic pages: panels "1" ... "13", balloons "d1" ... "d7";
+// panels 2, 3, 6, 8, 11 and the balloons are localised.
+inline const std::vector<ExpectedPicture>& SidePictures() {
+  static const std::vector<ExpectedPicture> all = Join({
+      {{"pak::Data/Minigame/sunduk.png", 134, 134, 2}, {"pak::Data/Minigame/piece.png", 48, 52, 9}},
+      Plain("pak::Data/Comix/",
+            {"1.png", "4.png", "5.png", "7.png", "9.png", "10.png", "12.png", "13.png"}),
+      Plain("Comix/", {"2.png", "3.png", "6.png", "8.png", "11.png"}),
+      Numbered("Comix/d", 1, 7, ".png"),
+  });
+  return all;
+}
+
 inline const std::vector<std::string> kSounds = {
     "Click",     "Piece1",     "Piece2",        "Piece3",         "Piece3gold",   "NewPiece",
     "Bin",       "StartLevel", "LevelComplete", "StatisticsItem", "Ice",          "Board",
@@ -342,5 +355,6 @@ inline std::vector<std::string> TextKeys() {
   for (int i = 1; i <= 7; ++i) keys.push_back("TROPHY_" + std::to_string(i));
   for (int i = 1; i <= 5; ++i) keys.push_back("BUILD_ERROR_" + std::to_string(i));
   for (int i = 1; i <= 4; ++i) keys.push_back("SC_SHOP" + std::to_string(i) + "_COMPLETE");
+  for (int i = 1; i <= 7; ++i) keys.push_back("COMIX_D" + std::to_string(i));
   return keys;
 }

@@ -20,6 +20,7 @@
 #include "data/PakFile.h"
 #include "data/Profile.h"
 #include "effects/BoardFX.h"
+#include "support/MemoryPak.h"
 
 // Six columns and five rows of target floor under a row of spawn cells.
 inline const char* kSmallLevel = R"(colours: 1 2 3 4
@@ -131,18 +132,7 @@ class Match3ScreenTest : public FrameTest {
   // An archive in memory holding these members.
   void Mount(const std::map<std::string, std::vector<uint8_t>>& members) {
     if (pak) pak->Free();
-    pak = std::make_shared<TPakFile>();
-    std::vector<uint8_t> data;
-    for (const auto& [name, bytes] : members) {
-      std::string stored = name;  // the archive keeps its names with backslashes
-      std::replace(stored.begin(), stored.end(), '/', '\\');
-      pak->FileList.push_back(
-          {static_cast<int>(bytes.size()), static_cast<int>(data.size()), stored});
-      data.insert(data.end(), bytes.begin(), bytes.end());
-    }
-    pak->Stream = std::make_unique<io::MemoryStream>(std::move(data));
-    io::ClearStreamFactories();
-    io::RegisterStreamFactory(&MyStream::CreateStream);
+    pak = MountMemoryPak(members);
   }
 
   static void Play(const std::string& name, const std::string& file) {
