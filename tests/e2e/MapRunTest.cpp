@@ -13,6 +13,7 @@
 #include "adventure/Buildings.h"
 #include "adventure/GameMap.h"
 #include "adventure/Level.h"
+#include "adventure/Scenes.h"
 #include "adventure/ScoreCoin.h"
 #include "adventure/Shop.h"
 #include "data/IniFile.h"
@@ -25,6 +26,8 @@
 #include "frontend/SelectLevel.h"
 #include "frontend/Title.h"
 #include "platform/System.h"
+#include "side/Minigame.h"
+#include "side/Tips.h"
 
 namespace {
 
@@ -48,6 +51,29 @@ Progress Current() {
   return now;
 }
 
+// The story on the map is clicked through as a player would: a tip's OK button when one is
+// open, otherwise a click in the middle of the screen for each speech box and banner.
+void ClickThroughScenes() {
+  if (GameState != STATE_MAP || !GameMap || GameMap->SceneList.empty()) return;
+  if (seams::FrameCount() % 15 != 0) return;
+  TScene* scene = GameMap->SceneList.front().get();
+  TTip* tip = nullptr;
+  if (auto* first = dynamic_cast<TScene1*>(scene)) tip = first->Tip.get();
+  if (auto* tutorial = dynamic_cast<TShopTutorial*>(scene)) tip = tutorial->Tip.get();
+  if (tip && tip->Active && tip->State == 0 && tip->Button) {
+    ScriptedPlayer::Press(*tip->Button);
+    return;
+  }
+  ScriptedPlayer::ClickAt(400, 300);
+}
+
+// A bonus round after a level is skipped from its Play-or-Skip question.
+void SkipBonusRound() {
+  if (GameState != STATE_MINIGAME || !Minigame.Dialog || !Minigame.Dialog->btn2) return;
+  if (Minigame.Dialog->State == 0 && seams::FrameCount() % 20 == 0)
+    ScriptedPlayer::Press(*Minigame.Dialog->btn2);
+}
+
 bool MapReady() {
   return GameState == STATE_MAP && GetFadeAlpha() == 0.0f && GameMap &&
          GameMap->btnState == TGameMap::BTN_USABLE && !QuitShown;
@@ -67,7 +93,13 @@ const TPagePiece* PieceOf(int stage) {
   return nullptr;
 }
 
+void Watchers(ScriptedPlayer& p) {
+  p.Watch(ClickThroughScenes);
+  p.Watch(SkipBonusRound);
+}
+
 void NewPlayer(ScriptedPlayer& p) {
+  Watchers(p);
   p.Then("the intro waits for a click", [] {
     if (!Dispatching || !IntroScreen || (LoadBar && LoadBar->y < 650)) return false;
     ScriptedPlayer::ClickAt(400, 300);
@@ -91,6 +123,7 @@ void NewPlayer(ScriptedPlayer& p) {
 }
 
 void KnownPlayer(ScriptedPlayer& p, const Progress& saved) {
+  Watchers(p);
   p.Then("the intro waits for a click", [&p, saved] {
     if (!Dispatching || !IntroScreen) return false;
     const Progress now = Current();
@@ -175,7 +208,7 @@ void PlayStage(ScriptedPlayer& p, std::shared_ptr<int64_t> coinsBefore) {
             ScriptedPlayer::ClickAt(400, 300);
           return false;
         }
-        board->Play();
+        if (GameState == STATE_MATCH3) board->Play();
         return false;
       },
       kStageBudget, [board] { return board->State(); });
@@ -276,13 +309,14 @@ Progress SeedAfterFirstStage() {
   ProfileFile = SettingsFolder + "Profile.ini";
   SettingFile = SettingsFolder + "Setting.ini";
   PlayerName = kPlayer;
-  ResetProfile();
+  SaveProfile();  // makes the file, from the new-player values
   RelaxMode = 1;
   Comix = 0;
   TAdventure::Stage = 2;
   TAdventure::Level = 1;
   Coin::Set(402);
   BuildingBuilt[1] = 1;
+  ScenePending[0] = ScenePending[1] = 0;  // the shop's introduction and tutorial were seen
   FullScreen = 0;
   SaveProfile();
   SaveSettings();
@@ -322,6 +356,7 @@ TEST_F(MapRunTest, NewPlayerWinsTheFirstStageBuysAndFindsItAllAfterARestart) {
 
 TEST_F(MapRunTest, SecondStageFromTheSavedIslandBuysTheWallsAndSurvivesARestart) {
   const Progress seeded = SeedAfterFirstStage();
+  ASSERT_EQ(Stored(settingsFolder).stage, 2);
   ASSERT_EQ(Run(
                 "stage 2",
                 [&](ScriptedPlayer& p) {
