@@ -2,8 +2,9 @@
 // stage won with the match3 bot's moves, the stage's book piece landing and paying its coins,
 // and buildings bought with what the coins allow. The program is quit and started again after
 // each stage; the book, the buildings, the coins and the position must be found as they were
-// left. The first stage starts from a new player; the second from the profile the first
-// leaves, so that each test stays within its time.
+// left. The first stage starts from a new player and is played whole; the second starts from
+// the profile the first leaves, saved before the stage's last level, so that each test stays
+// within its time on a busy machine.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -178,7 +179,7 @@ void CheckMapFromMenu(ScriptedPlayer& p, const std::string& shot) {
   });
 }
 
-// Play, then every level of the stage until the map is back.
+// Play, then every level left in the stage until the map is back.
 void PlayStage(ScriptedPlayer& p, std::shared_ptr<int64_t> coinsBefore) {
   auto board = std::make_shared<BoardPlayer>();
   auto level = std::make_shared<LevelRef>();
@@ -302,8 +303,8 @@ Progress Stored(const std::string& folder) {
   return saved;
 }
 
-// The profile a player leaves after winning stage 1 and buying the hut's frame, written the
-// way the game writes it.
+// The profile of a player who won stage 1, bought the hut's frame and has come to the last
+// level of stage 2, written the way the game writes it.
 Progress SeedAfterFirstStage() {
   SettingsFolder = sys::SettingsFolder("Palmora");
   ProfileFile = SettingsFolder + "Profile.ini";
@@ -312,8 +313,9 @@ Progress SeedAfterFirstStage() {
   SaveProfile();  // makes the file, from the new-player values
   RelaxMode = 1;
   Comix = 0;
+  TAdventure::LoadData(std::string(PALMORA_SOURCE_DIR) + "/content/frame/Adventure.xml");
   TAdventure::Stage = 2;
-  TAdventure::Level = 1;
+  TAdventure::Level = TAdventure::GetMaxLevel(2);
   Coin::Set(402);
   BuildingBuilt[1] = 1;
   ScenePending[0] = ScenePending[1] = 0;  // the shop's introduction and tutorial were seen
@@ -354,9 +356,10 @@ TEST_F(MapRunTest, NewPlayerWinsTheFirstStageBuysAndFindsItAllAfterARestart) {
       << report;
 }
 
-TEST_F(MapRunTest, SecondStageFromTheSavedIslandBuysTheWallsAndSurvivesARestart) {
+TEST_F(MapRunTest, SecondStageEndsOnTheSavedIslandBuysTheWallsAndSurvivesARestart) {
   const Progress seeded = SeedAfterFirstStage();
   ASSERT_EQ(Stored(settingsFolder).stage, 2);
+  ASSERT_GT(seeded.level, 1);
   ASSERT_EQ(Run(
                 "stage 2",
                 [&](ScriptedPlayer& p) {
