@@ -69,6 +69,33 @@ void Shots(const std::string& dir) {
     Settle(built == 0 ? 1 : built == 6 ? 9 : 30, 240);
     Shot(dir + "/map-" + std::to_string(built) + ".ppm");
   }
+  // A piece flying onto the page it completes, then the artefact's presentation.
+  SetBuilt(4);
+  Settle(3, 10);
+  TAdventure::Stage = 4;
+  StageCompleted = 1;
+  GameMap->OnStart();
+  for (int i = 0; i < 70; ++i) GameMap->Update();
+  Shot(dir + "/piece-flight.ppm");
+  TBook& book = *GameMap->Book;
+  for (int i = 0; i < 600 && !(book.ArtefactAnim && book.ArtefactAnim->State == 2); ++i)
+    GameMap->Update();
+  for (int i = 0; i < 30; ++i) GameMap->Update();
+  Shot(dir + "/artefact.ppm");
+  // A building half way through its build.
+  GameMap->OnExit();
+  SetBuilt(8);
+  Settle(12, 60);
+  BuildingSettlement->Build();
+  for (int i = 0; i < 110; ++i) GameMap->Update();
+  Shot(dir + "/build.ppm");
+  // The message of a step bought before its predecessor.
+  GameMap->OnExit();
+  SetBuilt(0);
+  Settle(2, 60);
+  BuildingWalls->Build();
+  for (int i = 0; i < 20; ++i) GameMap->Update();
+  Shot(dir + "/build-error.ppm");
 }
 
 }  // namespace

@@ -101,6 +101,8 @@ void TGameMap::Update() {
     if (Book->Page) Book->Page->AnimStop();
     return;
   }
+  // Read every frame, so an Escape pressed while the buttons are held is not acted on later.
+  EscapeHit = input::KeyHit(input::KEY_ESCAPE) != 0;
   for (const EmitterRef& e : MapEmitters())
     if (e) e->Update();
   TCoinFX::UpdateAll();
@@ -190,7 +192,7 @@ void TGameMap::UpdateButtons() {
     return;
   }
   btnBack->Update();
-  if (btnBack->Pressed() || input::KeyHit(input::KEY_ESCAPE)) PressBack();
+  if (btnBack->Pressed() || EscapeHit) PressBack();
 }
 
 void TGameMap::HideInterface() {

@@ -42,6 +42,8 @@ class TGameMap {
   void Arrive();
   void PressPlay();
   void PressBack();
+
+  bool EscapeHit = false;  // the Escape key was hit in this frame
 };
 
 inline std::unique_ptr<TGameMap> GameMap;

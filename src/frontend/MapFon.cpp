@@ -16,6 +16,7 @@ struct MapFon {
   gfx::ImageRef fon, water, title;
   std::shared_ptr<TWater> waterTex;
   std::shared_ptr<TCloud> clouds;
+  std::shared_ptr<TBird> birds;
   FonAnimRef grass;
 };
 
@@ -42,6 +43,7 @@ void LoadMapFon() {
   m->title = gfx::LoadImage(kMapFon + "map_title.png");
   m->waterTex = TWater::Create(kMapFon + "water_tex.png", 225, 150, 0.08f, 1.0f);
   m->clouds = TCloud::Create(kMapFon + "clouds.png", 0, 0.2f);
+  m->birds = TBird::Create(kMapFon + "birds.png", 64, 36, 0, 10, 22);
   m->grass = TFonAnim::Create(kMapFon + "grass.png", -10, 595, 20, 3, 0.8f);
   m->grass->image->SetHandle(45, 165);
   gfx::AutoMidHandle(centred);
@@ -52,6 +54,7 @@ void UpdateMapFon() {
   if (!MapBackground) return;
   MapBackground->waterTex->Update();
   MapBackground->clouds->Update();
+  MapBackground->birds->Update();
   MapBackground->grass->Update();
   for (TEmitter* e : IslandEmitters())
     if (e) e->Update();
@@ -67,6 +70,7 @@ void DrawMapFon(int layer) {
     m.waterTex->Draw();
     DrawAt(m.fon, 0, 0);
     m.clouds->Draw();
+    m.birds->Draw();
     DrawAt(m.title, 0, 0);
     for (TEmitter* e : IslandEmitters())
       if (e) e->Draw();

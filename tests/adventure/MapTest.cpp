@@ -261,6 +261,8 @@ TEST_F(MapTest, PlayAndBackWaitForQueuedScenesAndBuilds) {
   scene->finish = true;
   Frame();
   EXPECT_TRUE(GameMap->SceneList.empty());
+  Frame();
+  EXPECT_EQ(NextState, STATE_MAP) << "the Escape hit during the scene is not acted on later";
 
   BuildingsAnimating = 1;
   Frame(px, py, true);

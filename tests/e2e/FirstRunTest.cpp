@@ -32,6 +32,7 @@
 #include "data/IniFile.h"
 #include "data/Profile.h"
 #include "data/Resources.h"
+#include "e2e/GameRun.h"
 #include "e2e/ScriptedPlayer.h"
 #include "frontend/Menu.h"
 #include "frontend/MenuTables.h"
@@ -45,72 +46,14 @@
 
 namespace {
 
+using namespace e2e;
+
 // A blank inside and a letter beyond ASCII: the name is also the profile's section name.
 const std::string kPlayer = "Ana Lía";
-
-// How a run ended, as the child's exit status says it.
-enum RunEnd { ENDED_WELL = 0, CHECK_FAILED = 1, STUCK = 2, ENDED_EARLY = 3, BROKE = 4 };
-
-bool Dispatching = false;  // start-up is over and the screen loops run
-
-template <typename Table>
-bool InPlace(const std::shared_ptr<Table>& table) {
-  return table && table->state == 1;
-}
 
 bool Near(float a, float b) {
   return std::fabs(a - b) < 1e-4f;
 }
-
-// ---- the match3 board, played through the mouse ----
-
-int CellX(int x) {
-  return Match3BoardX + MATCH3_CELL * x + MATCH3_CELL / 2;
-}
-int CellY(int y) {
-  return Match3BoardY + MATCH3_CELL * y + MATCH3_CELL / 2;
-}
-
-// Nothing falls, slides, swaps or waits, and no gap or line is left to resolve.
-bool BoardStill() {
-  if (Match3IsFalling() || Match3IsSliding() || Match3Swapping || Match3Check) return false;
-  if (!TFlash_Match3::List.empty()) return false;
-  for (int x = 0; x < MATCH3_SIZE; x++)
-    for (int y = 0; y < MATCH3_SIZE; y++)
-      if (Match3Playable(x, y) && (Match3Delay[x][y] > 0 || Match3Kind[x][y] == CELL_EMPTY))
-        return false;
-  return true;
-}
-
-bool BoardTakesInput() {
-  return GameState == STATE_MATCH3 && !QuitShown && !PauseTable && !LevelStatistic && !TimeIsUp &&
-         Match3Goal > 0;
-}
-
-// Plays a level to its statistics: whenever the board is still, the bot's move is dragged
-// from cell to cell with the mouse.
-class BoardPlayer {
- public:
-  bool Play() {
-    if (LevelStatistic) return true;
-    const int64_t frame = seams::FrameCount();
-    if (frame < nextMove || !BoardTakesInput() || !BoardStill()) return false;
-    int ax, ay, bx, by;
-    if (!Match3BotMove(ax, ay, bx, by)) return false;  // the board clears a colour itself
-    ScriptedPlayer::Drag(CellX(ax), CellY(ay), CellX(bx), CellY(by));
-    ++moves;
-    nextMove = frame + 10;  // the swap starts within these frames
-    return false;
-  }
-
-  std::string State() const {
-    return std::to_string(moves) + " moves, goal left " + std::to_string(Match3Goal);
-  }
-
- private:
-  int moves = 0;
-  int64_t nextMove = 0;
-};
 
 // ---- the two runs ----
 
@@ -293,30 +236,6 @@ void SecondRun(ScriptedPlayer& p, int savedScore) {
   });
 }
 
-// The start-up and the screen loops, as the program runs them, until the program ends.
-RunEnd PlayOneRun(ScriptedPlayer& player) {
-  seams::UseVirtualClock(true, 1000);
-  seams::ThrowOnEnd(true);
-  seams::ResetFrameCount();
-  input::Reset();
-  player.Install();
-  try {
-    StartUp();
-    Dispatching = true;
-    for (;;) DispatchOnce();
-  } catch (const seams::ProgramEnded& e) {
-    player.Note("the program ended with status " + std::to_string(e.status) + " " + e.message);
-    if (!player.Finished() || e.status != 0) return ENDED_EARLY;
-  } catch (const Stuck& e) {
-    player.Note(e.what());
-    return STUCK;
-  } catch (const std::exception& e) {
-    player.Note(std::string("exception: ") + e.what());
-    return BROKE;
-  }
-  return player.Failures() == 0 ? ENDED_WELL : CHECK_FAILED;
-}
-
 // The settings and profile files, read the way the game reads them.
 struct Stored {
   std::shared_ptr<TIniFile> settings, profile;
@@ -328,47 +247,7 @@ struct Stored {
   int Progress(const std::string& key) const { return profile->ReadInt(kPlayer, key, -1); }
 };
 
-class FirstRunTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!std::filesystem::exists("Data.pak")) GTEST_SKIP() << "no Data.pak here";
-    std::filesystem::create_directories(temp.Path("appdata"));
-    std::filesystem::create_directories(temp.Path("runtime"));
-    setenv("APPDATA", temp.Path("appdata").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", temp.Path("runtime").c_str(), 1);
-    const char* keep = std::getenv("PALMORA_E2E_SHOTS");  // to look at the screens by hand
-    shots = keep ? keep : temp.Path().string();
-    settingsFolder = temp.Path("appdata") + "/Palmora/";
-  }
-
-  void TearDown() override {
-    unsetenv("APPDATA");
-    unsetenv("XDG_RUNTIME_DIR");
-  }
-
-  // Runs the program in a child process and returns how it ended; `report` tells the story.
-  RunEnd Run(const std::string& name, const std::function<void(ScriptedPlayer&)>& script) {
-    const std::string reportPath = temp.Path(name + ".txt");
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      alarm(240);  // the last guard against a hang the frame budgets do not catch
-      ScriptedPlayer player(reportPath, shots);
-      script(player);
-      _exit(PlayOneRun(player));
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    std::stringstream text;
-    text << std::ifstream(reportPath).rdbuf();
-    report = name + ":\n" + text.str();
-    if (WIFSIGNALED(status)) report += "killed by signal " + std::to_string(WTERMSIG(status));
-    return WIFEXITED(status) ? static_cast<RunEnd>(WEXITSTATUS(status)) : BROKE;
-  }
-
-  TempDir temp{"e2e"};
-  std::string shots, settingsFolder, report;
-};
+using FirstRunTest = GameRunTest;
 
 TEST_F(FirstRunTest, NewPlayerWinsAFreePlayLevelAndFindsEverythingAfterARestart) {
   ASSERT_EQ(Run("first run", FirstRun), ENDED_WELL) << report;

@@ -136,6 +136,10 @@ inline const std::vector<ExpectedPicture>& SharedPictures() {
       Numbered("pak::Data/Menu/Fon/leaf1-", 1, 4, ".png"),
       Numbered("pak::Data/Menu/Fon/leaf2-", 1, 4, ".png"),
       Numbered("pak::Data/Menu/Fon/grass_anim_", 1, 3, ".png"),
+      // the island map's background
+      Plain("pak::Data/Map/Fon/", {"fon.png", "water.png", "water_tex.png", "clouds.png",
+                                   "map_title.png", "grass.png"}),
+      {{"pak::Data/Map/Fon/birds.png", 64, 36, 10}},
   });
   return all;
 }

@@ -1,8 +1,8 @@
 // The island map's background: an island seen from the south across its beach, with a lagoon
 // in the middle (the painting leaves it open; the lagoon water and its flowing ripples lie
 // behind), the volcano, the falls on the eastern cliff, jungle, and the bare places where the
-// fifteen buildings will stand. Also the drifting cloud band, the coin plaque at the top left
-// and the grass tuft that sways in front of the book.
+// fifteen buildings will stand. Also the drifting cloud band, a flock of gulls, the coin plaque
+// at the top left and the grass tuft that sways in front of the book.
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -287,8 +287,8 @@ void LagoonShore(Svg& s) {
   s.Add("<path d='" + d + "' fill='none' stroke='#f4d9a4' stroke-width='16'/>");
   s.Add("<path d='" + d + "' fill='none' stroke='#e0b56e' stroke-width='4' opacity='0.7'/>");
   s.Add("<path d='" + d +
-        "' fill='none' stroke='#ffffff' stroke-width='2.5' opacity='0.7' "
-        "stroke-dasharray='18 10'/>");
+        "' fill='none' stroke='#ffffff' stroke-width='3' opacity='0.55' filter='" + s.Blur(1.2) +
+        "'/>");
   Rng rng(41);
   for (const auto& [x, y] : {Pt{352, 300}, Pt{340, 330}, Pt{604, 386}, Pt{524, 395}})
     for (int k = 0; k < 6; ++k) {
@@ -414,22 +414,44 @@ mkpak::Picture CoinPlaque() {
   return title;
 }
 
-// The grass tuft in the lower-left corner; its pivot is at (45, 165).
+// The grass tuft in the lower-left corner; its pivot is at (45, 165). Blades fan out from the
+// pivot to the upper left, so that the tuft leans over the corner once the game tilts it.
 mkpak::Picture GrassTuft() {
-  Svg s(110, 180);
+  Svg s(120, 180);
   Rng rng(83);
-  for (int i = 0; i < 14; ++i) {
-    const double a = (-40 + i * 4.5 + rng.Range(-3, 3)) * M_PI / 180, len = rng.Range(100, 160),
-                 bx = 40 + rng.Range(-8, 8);
+  for (int i = 0; i < 26; ++i) {
+    const double a = (-62 + i * 3.2 + rng.Range(-3, 3)) * M_PI / 180, len = rng.Range(70, 165),
+                 bx = 45 + rng.Range(-10, 6);
     const double tx = bx + std::sin(a) * len, ty = 172 - std::cos(a) * len;
-    const std::string green = i % 3 ? "#5aa844" : "#3f8f3a";
-    s.Add("<path d='M" + F(bx - 4) + ",178 Q" + F((bx + tx) / 2 - 3) + "," + F((172 + ty) / 2) +
-          " " + F(tx) + "," + F(ty) + " Q" + F((bx + tx) / 2 + 4) + "," + F((172 + ty) / 2) + " " +
-          F(bx + 4) + ",178Z' fill='" +
-          s.Linear({{0, mkpak::ui::Lighter(green, 0.3)}, {1, mkpak::ui::Darker(green, 0.2)}}) +
-          "' stroke='#22602c' stroke-width='1'/>");
+    const double w = rng.Range(3.5, 6);
+    const std::string green = i % 4 == 0 ? "#3f8f3a" : i % 4 == 1 ? "#7cc242" : "#5aa844";
+    s.Add("<path d='M" + F(bx - w) + ",180 Q" + F((bx + tx) / 2 - w * 0.6) + "," +
+          F((172 + ty) / 2) + " " + F(tx) + "," + F(ty) + " Q" + F((bx + tx) / 2 + w * 0.8) + "," +
+          F((172 + ty) / 2) + " " + F(bx + w) + ",180Z' fill='" +
+          s.Linear({{0, mkpak::ui::Lighter(green, 0.3)}, {1, mkpak::ui::Darker(green, 0.25)}}) +
+          "' stroke='#22602c' stroke-width='0.9'/>");
   }
   return s.Render();
+}
+
+// A flock of gulls crossing the sky: ten evenly timed cells of one wing beat.
+mkpak::Picture Birds() {
+  std::vector<mkpak::Picture> cells;
+  const double birds[][3] = {{14, 14, 1.0}, {34, 8, 0.85}, {50, 20, 0.75}};
+  for (int f = 0; f < 10; ++f) {
+    Svg s(64, 36);
+    for (const auto& b : birds) {
+      const double beat = std::sin(2 * M_PI * (f / 10.0 + b[0] / 64)), k = b[2];
+      const double tip = -6 * beat * k, mid = -4 * k;
+      s.Add("<path d='M" + F(b[0] - 9 * k) + "," + F(b[1] + tip) + " Q" + F(b[0] - 4 * k) + "," +
+            F(b[1] + mid) + " " + F(b[0]) + "," + F(b[1]) + " Q" + F(b[0] + 4 * k) + "," +
+            F(b[1] + mid) + " " + F(b[0] + 9 * k) + "," + F(b[1] + tip) +
+            "' fill='none' stroke='#3a4a56' stroke-width='" + F(1.8 * k) +
+            "' stroke-linecap='round' stroke-linejoin='round'/>");
+    }
+    cells.push_back(s.Render());
+  }
+  return mkpak::AssembleStrip(cells, 64, 36);
 }
 
 void BuildMapFon(mkpak::Stage& st) {
@@ -439,6 +461,7 @@ void BuildMapFon(mkpak::Stage& st) {
   st.PutPng(kFolder + "clouds.png", Clouds());
   st.PutPng(kFolder + "map_title.png", CoinPlaque());
   st.PutPng(kFolder + "grass.png", GrassTuft());
+  st.PutPng(kFolder + "birds.png", Birds());
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+// Whole program runs for end-to-end scenarios: each run starts the real start-up and screen
+// loops in a child process of its own (fresh globals), driven by a scripted player, on a
+// settings folder shared by the runs of one test. Also the match3 board played through the
+// mouse with the bot's moves.
+#pragma once
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/FrameLoop.h"
+#include "app/GameState.h"
+#include "boards/frame/PauseTable.h"
+#include "boards/frame/Statistic.h"
+#include "boards/frame/TimeIsUp.h"
+#include "boards/match3/Match3Board.h"
+#include "boards/match3/Match3Bot.h"
+#include "e2e/ScriptedPlayer.h"
+#include "platform/Input.h"
+#include "platform/TestSeams.h"
+#include "support/TempDir.h"
+
+namespace e2e {
+
+// How a run ended, as the child's exit status says it.
+enum RunEnd { ENDED_WELL = 0, CHECK_FAILED = 1, STUCK = 2, ENDED_EARLY = 3, BROKE = 4 };
+
+inline bool Dispatching = false;  // start-up is over and the screen loops run
+
+template <typename Table>
+bool InPlace(const std::shared_ptr<Table>& table) {
+  return table && table->state == 1;
+}
+
+// ---- the match3 board, played through the mouse ----
+
+inline int CellX(int x) {
+  return Match3BoardX + MATCH3_CELL * x + MATCH3_CELL / 2;
+}
+inline int CellY(int y) {
+  return Match3BoardY + MATCH3_CELL * y + MATCH3_CELL / 2;
+}
+
+// Nothing falls, slides, swaps or waits, and no gap or line is left to resolve.
+inline bool BoardStill() {
+  if (Match3IsFalling() || Match3IsSliding() || Match3Swapping || Match3Check) return false;
+  if (!TFlash_Match3::List.empty()) return false;
+  for (int x = 0; x < MATCH3_SIZE; x++)
+    for (int y = 0; y < MATCH3_SIZE; y++)
+      if (Match3Playable(x, y) && (Match3Delay[x][y] > 0 || Match3Kind[x][y] == CELL_EMPTY))
+        return false;
+  return true;
+}
+
+inline bool BoardTakesInput() {
+  return GameState == STATE_MATCH3 && !QuitShown && !PauseTable && !LevelStatistic && !TimeIsUp &&
+         Match3Goal > 0;
+}
+
+// Plays a level to its statistics: whenever the board is still, the bot's move is dragged
+// from cell to cell with the mouse.
+class BoardPlayer {
+ public:
+  bool Play() {
+    if (LevelStatistic) return true;
+    const int64_t frame = seams::FrameCount();
+    if (frame < nextMove || !BoardTakesInput() || !BoardStill()) return false;
+    int ax, ay, bx, by;
+    if (!Match3BotMove(ax, ay, bx, by)) return false;  // the board clears a colour itself
+    ScriptedPlayer::Drag(CellX(ax), CellY(ay), CellX(bx), CellY(by));
+    ++moves;
+    nextMove = frame + 10;  // the swap starts within these frames
+    return false;
+  }
+
+  std::string State() const {
+    return std::to_string(moves) + " moves, goal left " + std::to_string(Match3Goal);
+  }
+
+ private:
+  int moves = 0;
+  int64_t nextMove = 0;
+};
+
+// The start-up and the screen loops, as the program runs them, until the program ends.
+inline RunEnd PlayOneRun(ScriptedPlayer& player) {
+  seams::UseVirtualClock(true, 1000);
+  seams::ThrowOnEnd(true);
+  seams::ResetFrameCount();
+  input::Reset();
+  player.Install();
+  try {
+    StartUp();
+    Dispatching = true;
+    for (;;) DispatchOnce();
+  } catch (const seams::ProgramEnded& e) {
+    player.Note("the program ended with status " + std::to_string(e.status) + " " + e.message);
+    if (!player.Finished() || e.status != 0) return ENDED_EARLY;
+  } catch (const Stuck& e) {
+    player.Note(e.what());
+    return STUCK;
+  } catch (const std::exception& e) {
+    player.Note(std::string("exception: ") + e.what());
+    return BROKE;
+  }
+  return player.Failures() == 0 ? ENDED_WELL : CHECK_FAILED;
+}
+
+class GameRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists("Data.pak")) GTEST_SKIP() << "no Data.pak here";
+    std::filesystem::create_directories(temp.Path("appdata"));
+    std::filesystem::create_directories(temp.Path("runtime"));
+    setenv("APPDATA", temp.Path("appdata").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", temp.Path("runtime").c_str(), 1);
+    const char* keep = std::getenv("PALMORA_E2E_SHOTS");  // to look at the screens by hand
+    shots = keep ? keep : temp.Path().string();
+    settingsFolder = temp.Path("appdata") + "/Palmora/";
+  }
+
+  void TearDown() override {
+    unsetenv("APPDATA");
+    unsetenv("XDG_RUNTIME_DIR");
+  }
+
+  // Runs the program in a child process and returns how it ended; `report` tells the story.
+  // `seconds` is the last guard against a hang the frame budgets do not catch.
+  RunEnd Run(const std::string& name, const std::function<void(ScriptedPlayer&)>& script,
+             unsigned seconds = 240) {
+    const std::string reportPath = temp.Path(name + ".txt");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      alarm(seconds);
+      ScriptedPlayer player(reportPath, shots);
+      script(player);
+      _exit(PlayOneRun(player));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::stringstream text;
+    text << std::ifstream(reportPath).rdbuf();
+    report = name + ":\n" + text.str();
+    if (WIFSIGNALED(status)) report += "killed by signal " + std::to_string(WTERMSIG(status));
+    return WIFEXITED(status) ? static_cast<RunEnd>(WEXITSTATUS(status)) : BROKE;
+  }
+
+  TempDir temp{"e2e"};
+  std::string shots, settingsFolder, report;
+};
+
+}  // namespace e2e
