@@ -79,6 +79,8 @@ void DispatchOnce() {
 }
 
 void StartUp() {
+  // Stopped while starting (before the display installs handlers of its own): nothing to save.
+  sys::CatchTerminationSignals(false);
   IntroScreen = std::make_shared<TIntro>();
   SettingsFolder = sys::SettingsFolder("Palmora");
   ProfileFile = SettingsFolder + "Profile.ini";
@@ -105,7 +107,7 @@ void StartUp() {
   input::FlushMouse();
   input::FlushKeys();
   // From now on there is progress to keep: a logout or a stop saves it and ends the game.
-  sys::CatchTerminationSignals();
+  sys::CatchTerminationSignals(true);
 }
 
 void RunGame() {

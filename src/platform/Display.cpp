@@ -134,11 +134,12 @@ bool Open(int width, int height, bool fullScreen) {
                                 width * scale, height * scale, flags);
   if (!S().window) return false;
   SDL_SetWindowMinimumSize(S().window, width / 2, height / 2);
-  if (fullScreen) SetFullScreen(S().window, true, width, height);
   if (!CreateRenderer()) {
     Close();
     return false;
   }
+  // After the renderer, which may make the window anew where it was first placed.
+  if (fullScreen) SetFullScreen(S().window, true, width, height);
   S().fullScreen = fullScreen;
   return true;
 }

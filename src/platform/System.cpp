@@ -76,6 +76,12 @@ void Message(const std::string& text) {
 }
 
 void End(int status) {
+  // Told to stop by the system (logout, service stop): everything is saved by now, and taking
+  // the window and the libraries down one by one could outlast the time the system allows.
+  if (TerminationRequested() && !seams::ThrowOnEndOn()) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
   display::Close();
   Finish(status, "");
 }
@@ -122,13 +128,16 @@ void ReleaseInstanceLock() {
 
 namespace {
 volatile std::sig_atomic_t terminationSignal = 0;
+volatile std::sig_atomic_t deferTermination = 0;
 
 extern "C" void OnTerminationSignal(int signal) {
+  if (!deferTermination) _exit(0);
   terminationSignal = signal;
 }
 }  // namespace
 
-void CatchTerminationSignals() {
+void CatchTerminationSignals(bool deferred) {
+  deferTermination = deferred ? 1 : 0;
   struct sigaction action {};
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);

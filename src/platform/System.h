@@ -30,8 +30,9 @@ void Message(const std::string& text);
 bool AcquireInstanceLock(const std::string& folder, const std::string& name);
 void ReleaseInstanceLock();
 
-// From here on SIGTERM, SIGINT and SIGHUP only set a flag, read once per frame.
-void CatchTerminationSignals();
+// SIGTERM, SIGINT and SIGHUP: with nothing to save yet they end the program at once (status
+// 0); once there is progress to keep (deferred) they only set a flag, read once per frame.
+void CatchTerminationSignals(bool deferred);
 bool TerminationRequested();
 
 void DebugLog(const std::string& line);  // standard error in debug builds only

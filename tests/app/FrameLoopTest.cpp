@@ -173,7 +173,7 @@ TEST_P(TerminationTest, SavesTheSettingsAndThePlayerAndEndsWithStatusZero) {
   input::OnFocus(false);  // even while paused
   DrawFrame();
   ASSERT_EQ(Paused, 1);
-  sys::CatchTerminationSignals();
+  sys::CatchTerminationSignals(true);
   raise(GetParam());  // caught: the process goes on to the next frame
   const seams::ProgramEnded end = EndOf([this] { Frame(); });
   EXPECT_EQ(end.status, 0);
@@ -184,10 +184,8 @@ TEST_P(TerminationTest, SavesTheSettingsAndThePlayerAndEndsWithStatusZero) {
 INSTANTIATE_TEST_SUITE_P(Signals, TerminationTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
-TEST(Termination, AHangUpEndsTheRunningGameWithItsProgressSaved) {
-  const TempDir appData("appdata");
-  const std::string settings = (appData.Path() / "Palmora" / "Setting.ini").string();
-  const std::string records = (appData.Path() / "Palmora" / "Records.ini").string();
+// The game itself in a process of its own on a fresh settings folder.
+pid_t StartGame(const TempDir& appData) {
   pid_t child = fork();
   if (child == 0) {
     alarm(120);  // never left running if it failed to stop
@@ -195,16 +193,38 @@ TEST(Termination, AHangUpEndsTheRunningGameWithItsProgressSaved) {
     execl("./palmora", "palmora", nullptr);
     _exit(99);
   }
-  // The records are the last file start-up writes; from then on the game is running.
+  return child;
+}
+
+void WaitForFile(const std::filesystem::path& path) {
+  for (int waited = 0; waited < 1200 && !std::filesystem::exists(path); ++waited) usleep(100000);
+}
+
+int StatusAfter(pid_t game, int signal) {
+  kill(game, signal);
   int status = 0;
-  for (int waited = 0; waited < 1000 && !std::filesystem::exists(records); ++waited) usleep(100000);
+  waitpid(game, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Termination, AHangUpEndsTheRunningGameWithItsProgressSaved) {
+  const TempDir appData("appdata");
+  const std::filesystem::path folder = appData.Path() / "Palmora";
+  const pid_t game = StartGame(appData);
+  // The records are the last file start-up writes; from then on the game is running.
+  WaitForFile(folder / "Records.ini");
   usleep(300000);
-  std::filesystem::remove(settings);
-  kill(child, SIGHUP);
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_TRUE(std::filesystem::exists(settings));  // written again on the way out
+  std::filesystem::remove(folder / "Setting.ini");
+  EXPECT_EQ(StatusAfter(game, SIGHUP), 0);
+  EXPECT_TRUE(std::filesystem::exists(folder / "Setting.ini"));  // written again on the way out
+}
+
+TEST(Termination, AStopWhileStartingEndsAtOnce) {
+  const TempDir appData("appdata");
+  const pid_t game = StartGame(appData);
+  WaitForFile(appData.Path() / "Palmora" / "Palmora.lock");  // the first step of start-up
+  EXPECT_EQ(StatusAfter(game, SIGTERM), 0);
 }
 
 TEST(Geometry, RectsOverlapEdges) {
