@@ -6,8 +6,7 @@ JOBS ?= $(shell nproc)
 CHECK_BUILD ?= build-check
 FUZZ_SECONDS ?= 60
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: play test build setup clean contact-sheets check-build sanitize fuzz fuzz-smoke
 
