@@ -59,17 +59,27 @@ StageRef MakeStage(const xmlNode* node, const std::string& path) {
   return stage;
 }
 
-void NextAdventureLevel() {
+// Moves the position one level on; true when that ended a stage.
+bool AdvancePosition() {
   int& stage = TAdventure::Stage;
   int& level = TAdventure::Level;
-  const int count = TAdventure::GetMaxLevel(stage);
-  const LevelRef finished = TAdventure::GetLevel(stage, level);
-  const LevelRef next = TAdventure::GetLevel(stage, level + 1);
-  if (++level > count) {
-    level = 1;
-    ++stage;
-    StageCompleted = 1;
+  if (++level <= TAdventure::GetMaxLevel(stage)) return false;
+  level = 1;
+  ++stage;
+  return true;
+}
+
+void NextAdventureLevel() {
+  const LevelRef finished = TAdventure::GetLevel(TAdventure::Stage, TAdventure::Level);
+  bool stageEnded = AdvancePosition();
+  LevelRef next = stageEnded ? nullptr : TAdventure::GetLevel(TAdventure::Stage, TAdventure::Level);
+  // A level of no known game cannot be played: it is passed over like a missing one, so the
+  // finished board never runs on (and pays) again.
+  while (next && BoardState(next->Game) == NO_BOARD) {
+    stageEnded = AdvancePosition();
+    next = stageEnded ? nullptr : TAdventure::GetLevel(TAdventure::Stage, TAdventure::Level);
   }
+  if (stageEnded) StageCompleted = 1;
   if (finished && !finished->MiniGame.empty()) {
     // The minigame starts next afterwards, or returns to the map when next is null.
     Minigame.Set(finished, next);

@@ -49,6 +49,7 @@ void ResetFrameLoop() {
 }
 
 void UpdateFrame() {
+  if (sys::TerminationRequested()) QuitGame();
   if (Paused) return;
   if (QuitTable) {
     QuitTable->Update();
@@ -56,7 +57,9 @@ void UpdateFrame() {
   }
   // A close request while the table is shown is ignored.
   if (input::CloseRequested() && !QuitTable) ShowQuitTable();
-  if (input::KeyDown(input::KEY_ALT) && input::KeyHit(input::KEY_ENTER)) {
+  // The Enter hit is taken every frame, so one pressed without Alt never waits for a later Alt.
+  const bool enterHit = input::KeyHit(input::KEY_ENTER) > 0;
+  if (enterHit && input::KeyDown(input::KEY_ALT)) {
     ToggleFullScreen();
     input::FlushKeys();
   }

@@ -34,6 +34,9 @@ void CheckStateChange();
 void CheckPause();
 void ToggleFullScreen();
 void ShowQuitTable();
+// Leaves the game as the quit table's Yes does: a level in progress is abandoned, settings and
+// player are saved, and the program ends (status 1 when the progress could not be saved).
+[[noreturn]] void QuitGame();
 
 void UpdateMouse();
 uint8_t GetMouseHit(uint8_t button);

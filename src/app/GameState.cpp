@@ -13,7 +13,6 @@
 #include "data/Resources.h"
 #include "frontend/OptionsTables.h"
 #include "frontend/Title.h"
-#include "platform/Stream.h"
 #include "platform/Display.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -34,7 +33,7 @@ void SetState(uint8_t state) {
 }
 
 void CheckSingleInstance(const std::string& name) {
-  if (!sys::AcquireInstanceLock(name)) sys::End(0);
+  if (!sys::AcquireInstanceLock(SettingsFolder, name)) sys::End(0);
 }
 
 void EmptyScreenLoop(bool fadeIn) {
@@ -81,6 +80,8 @@ void DispatchOnce() {
 }
 
 void StartUp() {
+  // Stopped while starting (before the display installs handlers of its own): nothing to save.
+  sys::CatchTerminationSignals(false);
   IntroScreen = std::make_shared<TIntro>();
   SettingsFolder = sys::SettingsFolder("Palmora");
   ProfileFile = SettingsFolder + "Profile.ini";
@@ -88,7 +89,7 @@ void StartUp() {
   ResetFrameLoop();
   CheckSingleInstance("Palmora");
   DataPak = OpenPak("Data.pak");
-  LanguageFolder = io::LoadText("pak::Data/Languages/Local.txt");
+  LanguageFolder = ReadLanguageFolder("pak::Data/Languages/Local.txt");
   TAdventure::LoadData("pak::Data/Levels/Adventure.xml");
   GameText.Load(LanguageFolder + "Text.xml");
   Audio::Init("DirectSound");
@@ -107,6 +108,8 @@ void StartUp() {
   gfx::SetBlend(gfx::ALPHABLEND);
   input::FlushMouse();
   input::FlushKeys();
+  // From now on there is progress to keep: a logout or a stop saves it and ends the game.
+  sys::CatchTerminationSignals(true);
 }
 
 void RunGame() {

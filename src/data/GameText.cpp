@@ -1,18 +1,18 @@
 #include "data/GameText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cfloat>
 #include <climits>
 
 #include "data/PakFile.h"
+#include "platform/Stream.h"
 #include "platform/System.h"
 
 int TGameText::Load(const std::string& url) {
-  xml::Doc doc = LoadXml(url);
-  if (!doc) {
-    // The game cannot speak without its texts; end quietly with a failure status.
-    sys::DebugLog(url + " - Not Load");
-    sys::End(1);
-  }
+  xml::Doc doc = LoadXml(url);  // a damaged member in the archive ends there, named
+  // The game cannot speak without its texts.
+  if (!doc) sys::FatalDamaged(url, "not found or not well-formed XML");
   xmlNode* root = xml::Root(doc);
   if (text::Lower(xml::Name(root)) != "root") {
     sys::DebugLog(url + " - bad root element");
@@ -32,6 +32,21 @@ std::string TGameText::Find(const std::string& key) {
 
 int TGameText::Contains(const std::string& key) {
   return Map.count(key) ? 1 : 0;
+}
+
+std::string ReadLanguageFolder(const std::string& url) {
+  std::string folder = io::LoadText(url);
+  while (!folder.empty() && (folder.back() == '\n' || folder.back() == '\r')) folder.pop_back();
+  const char* wrong = nullptr;
+  if (folder.empty())
+    wrong = "names no language folder";
+  else if (std::any_of(folder.begin(), folder.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+    wrong = "holds control characters, not a folder name";
+  else if (folder.back() != '/' && folder.back() != '\\')
+    wrong = "names no folder: the text does not end with a folder separator";
+  if (wrong) sys::FatalDamaged(url, wrong);
+  return folder;
 }
 
 namespace text {
@@ -141,9 +156,11 @@ int ToInt(std::string_view s) {
 
 float ToFloat(std::string_view s) {
   s = NumberStart(s);
-  float value = 0.0f;
+  double value = 0.0;
   auto result = std::from_chars(s.data(), s.data() + s.size(), value);
-  return result.ec == std::errc() ? value : 0.0f;
+  if (result.ec != std::errc()) return 0.0f;
+  // Beyond a float's range (infinity too) the value stays at the largest float.
+  return static_cast<float>(std::clamp(value, -double{FLT_MAX}, double{FLT_MAX}));
 }
 
 }  // namespace text

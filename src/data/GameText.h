@@ -21,6 +21,10 @@ class TGameText {
 
 inline TGameText GameText;
 
+// The language folder that the file at url names (the archive's Local.txt). A trailing line
+// break is dropped; a text that cannot be a folder prefix ends the program, naming the file.
+std::string ReadLanguageFolder(const std::string& url);
+
 namespace text {
 
 // Decodes the code point at pos and moves pos past it; a malformed byte gives U+FFFD.

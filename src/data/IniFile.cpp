@@ -1,8 +1,10 @@
 #include "data/IniFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <string_view>
+#include <unordered_map>
 
 #include "data/GameText.h"
 #include "platform/Stream.h"
@@ -95,6 +97,11 @@ std::shared_ptr<TIniFile> TIniFile::Open(const std::string& path, int code) {
     sys::DebugLog("File not found " + path);
     return nullptr;
   }
+  return Parse(path, bytes, code);
+}
+
+std::shared_ptr<TIniFile> TIniFile::Parse(const std::string& path,
+                                          const std::vector<uint8_t>& bytes, int code) {
   auto ini = std::make_shared<TIniFile>();
   ini->Contents = FromBytes(bytes);
   ini->FileName = path;
@@ -141,26 +148,36 @@ void TIniFile::DecodeContents() {
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& def) {
+  std::string value = ReadStrings(section, {key}).front();
+  return value.empty() ? def : value;
+}
+
+std::vector<std::string> TIniFile::ReadStrings(const std::string& section,
+                                               const std::vector<std::string>& keys) {
+  std::vector<std::string> values(keys.size());
   const std::u16string sectionArg = U16(section);
   const std::u16string header = Join({u"[", Upper(Trim(sectionArg)), u"]"});
-  const std::u16string keyStart = Join({u"\n", Upper(Trim(U16(key)))});
   const std::u16string upper = Upper(Contents);
   constexpr size_t NONE = std::u16string::npos;
 
   const size_t a = upper.find(header);
-  if (a == NONE) return def;
+  if (a == NONE) return values;
   const size_t start = a + sectionArg.size() + 1;
-  const size_t b = upper.find(keyStart, start);
-  if (b == NONE) return def;
-  // A key found past the next header belongs to another section.
-  const size_t c = upper.find(u'[', start);
-  if (c != NONE && b >= c) return def;
-  const size_t d = upper.find(u'=', b + 1);
-  if (d == NONE) return def;
-  const size_t e = upper.find(u'\r', d + 1);
-  if (e == NONE) return def;
-  const std::u16string value = Trim(Contents.substr(d + 1, e - d - 1));
-  return value.empty() ? def : U8(value);
+  // A key found past the next header belongs to another section, so the search for each key
+  // ends there instead of running on through the rest of the file.
+  const size_t c = std::min(upper.find(u'[', start), upper.size());
+  for (size_t k = 0; k < keys.size(); ++k) {
+    const std::u16string keyStart = Join({u"\n", Upper(Trim(U16(keys[k])))});
+    const std::u16string_view window(upper.data(), std::min(upper.size(), c + keyStart.size()));
+    const size_t b = window.find(keyStart, start);
+    if (b == NONE || b >= c) continue;
+    const size_t d = upper.find(u'=', b + 1);
+    if (d == NONE) continue;
+    const size_t e = upper.find(u'\r', d + 1);
+    if (e == NONE) continue;
+    values[k] = U8(Trim(Contents.substr(d + 1, e - d - 1)));
+  }
+  return values;
 }
 
 uint8_t TIniFile::ReadByte(const std::string& section, const std::string& key, uint8_t def) {
@@ -183,25 +200,45 @@ float TIniFile::ReadFloat(const std::string& section, const std::string& key, fl
 
 uint8_t TIniFile::WriteString(const std::string& section, const std::string& key,
                               const std::string& value) {
+  WriteStrings(section, {{key, value}});
+  return 1;
+}
+
+void TIniFile::WriteStrings(const std::string& section, const KeyValues& values) {
   const std::u16string header = Join({u"[", Trim(U16(section)), u"]"});
   const std::u16string upperHeader = Upper(header);
-  const std::u16string name = Trim(U16(key));
-  const std::u16string upperName = Upper(name);
-  const std::u16string newValue = Trim(U16(value));
+  struct Entry {
+    std::u16string name, value;
+    bool written = false;
+  };
+  std::vector<Entry> entries;
+  std::unordered_map<std::u16string, size_t> byName;  // upper-case key -> entry
+  for (const auto& [key, value] : values) {
+    const std::u16string name = Trim(U16(key));
+    auto [it, added] = byName.try_emplace(Upper(name), entries.size());
+    if (added)
+      entries.push_back({name, Trim(U16(value))});
+    else
+      entries[it->second].value = Trim(U16(value));  // the later write of a key wins
+  }
+  auto appendUnwritten = [&] {
+    for (Entry& entry : entries)
+      if (!entry.written) {
+        AppendKey(entry.name, entry.value);
+        entry.written = true;
+      }
+  };
 
-  // Rebuilds the text line by line: the key is replaced in place, or appended at the end
-  // of its section; blank lines and lines that are neither header nor key disappear.
+  // Rebuilds the text line by line: a key is replaced in place, or appended at the end of
+  // its section; blank lines and lines that are neither header nor key disappear.
   const std::vector<std::u16string> lines = Lines(Contents);
   Contents.clear();
   std::u16string current;
-  bool written = false, seen = false;
+  bool seen = false;
   for (const std::u16string& line : lines) {
     if (line.empty()) continue;
     if (IsHeader(line)) {
-      if (current == upperHeader && !written) {
-        AppendKey(name, newValue);
-        written = true;
-      }
+      if (current == upperHeader) appendUnwritten();
       AppendSection(line);
       current = Upper(line);
       seen = seen || current == upperHeader;
@@ -209,19 +246,21 @@ uint8_t TIniFile::WriteString(const std::string& section, const std::string& key
     }
     const size_t eq = line.find(u'=');
     if (eq == std::u16string::npos) continue;
-    if (current == upperHeader && Upper(Trim(line.substr(0, eq))) == upperName) {
-      AppendKey(name, newValue);
-      written = true;
+    const auto match =
+        current == upperHeader ? byName.find(Upper(Trim(line.substr(0, eq)))) : byName.end();
+    if (match != byName.end()) {
+      Entry& entry = entries[match->second];
+      AppendKey(entry.name, entry.value);
+      entry.written = true;
     } else {
       Contents += line + u"\r\n";
     }
   }
-  if (!written) {
-    if (!seen) AppendSection(header);
-    AppendKey(name, newValue);
-  }
+  const bool pending =
+      std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return !e.written; });
+  if (pending && !seen) AppendSection(header);
+  appendUnwritten();
   Modified = 1;
-  return 1;
 }
 
 uint8_t TIniFile::WriteInt(const std::string& section, const std::string& key, int value) {
@@ -264,8 +303,9 @@ int TIniFile::Close() {
   if (Modified != 1) return 1;
   if (Code != 0) CodeContents();
   Modified = 0;
-  if (!io::SaveBytes(FileName, ToBytes(Contents))) {
-    sys::DebugLog("Ini file not saved: " + FileName);
+  SaveError.clear();
+  if (!io::SaveBytes(FileName, ToBytes(Contents), &SaveError)) {
+    sys::DebugLog("Ini file not saved: " + FileName + ": " + SaveError);
     return 0;
   }
   return 1;
@@ -291,6 +331,30 @@ std::vector<std::string> TIniFile::GetSectionList() {
   for (const std::u16string& line : Lines(Contents))
     if (IsHeader(line)) names.push_back(U8(Trim(line.substr(1, line.size() - 2))));
   return names;
+}
+
+bool TIniFile::WellFormed() const {
+  if (Contents.empty()) return true;
+  // Lines end with CR LF; deleting the last section leaves a lone CR at the very end.
+  if (Contents.back() != u'\n' && Contents.back() != u'\r') return false;
+  bool inSection = false;
+  for (size_t pos = 0; pos < Contents.size();) {
+    size_t end = Contents.find(u'\r', pos);
+    if (end == std::u16string::npos) end = Contents.size();
+    std::u16string_view line(Contents.data() + pos, end - pos);
+    pos = end + 1;
+    if (pos < Contents.size() && Contents[pos] == u'\n') ++pos;
+    while (!line.empty() && line.front() < 33 && line.front() != u'\n') line.remove_prefix(1);
+    while (!line.empty() && line.back() < 33 && line.back() != u'\n') line.remove_suffix(1);
+    if (line.empty()) continue;
+    if (line.front() == u'[' && line.back() == u']') {
+      inSection = true;
+    } else if (!inSection || line.find(u'=') == std::u16string_view::npos ||
+               line.find(u'\n') != std::u16string_view::npos) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::string TIniFile::Text() const {

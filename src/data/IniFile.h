@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The text is held as UTF-16 code units, the characters of the stored file, so scrambling
@@ -19,8 +20,14 @@ class TIniFile {
   std::u16string Password = PASSWORD;
   int Code = 0;
 
+  // Why the last Close could not save, empty when it did.
+  std::string SaveError;
+
   // Loads a file; null when it cannot be read. Code non-zero means it is stored scrambled.
   static std::shared_ptr<TIniFile> Open(const std::string& path, int code);
+  // The same from bytes already read, kept as the text of path.
+  static std::shared_ptr<TIniFile> Parse(const std::string& path, const std::vector<uint8_t>& bytes,
+                                         int code);
   virtual ~TIniFile() = default;
 
   virtual void AddSection(const std::string& line);
@@ -47,7 +54,17 @@ class TIniFile {
   virtual void DeleteSection(const std::string& name);
   virtual std::vector<std::string> GetSectionList();
 
+  // Many keys of one section in one pass over the text, with the results of ReadString and
+  // WriteString for each key in turn; a large file costs one pass, not one per key.
+  using KeyValues = std::vector<std::pair<std::string, std::string>>;
+  std::vector<std::string> ReadStrings(const std::string& section,
+                                       const std::vector<std::string>& keys);
+  void WriteStrings(const std::string& section, const KeyValues& values);
+
   std::string Text() const;  // Contents as UTF-8
+  // True for a text this class could have written: every line blank, a section header or a
+  // key line inside a section, and the last line ended. Damage and foreign files fail.
+  bool WellFormed() const;
 
   // Disk form: one byte per character, or UTF-16LE with a byte-order mark when a code is
   // above 255. Reading also accepts UTF-16BE and UTF-8 byte-order marks.

@@ -187,7 +187,11 @@ xml::Doc LoadXml(const std::string& path) {
     for (TPakFile* pak : TPakFile::PakList) {
       if (!pak->Contains(member)) continue;
       auto bytes = pak->GetFile(member);
-      return bytes ? xml::Parse(*bytes) : nullptr;
+      if (!bytes) return nullptr;
+      std::string why;
+      xml::Doc doc = xml::Parse(*bytes, &why);
+      if (!doc) sys::FatalDamaged(member, why);  // as fatal as a missing member, and named
+      return doc;
     }
     sys::Fatal("File not contains in pak " + path);
   }

@@ -1,23 +1,26 @@
 #include "data/Profile.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
 #include "adventure/Level.h"
 #include "adventure/ScoreCoin.h"
 #include "app/FrameLoop.h"
 #include "app/GameState.h"
 #include "audio/Audio.h"
+#include "data/GameText.h"
 #include "data/IniFile.h"
+#include "frontend/Widgets.h"
 #include "platform/Files.h"
 #include "platform/Stream.h"
+#include "platform/System.h"
 
 namespace {
 
-bool Exists(const std::string& path) { return files::FileType(path) == files::FILETYPE_FILE; }
-
-// Creates the folder and an empty file when missing; false when that is impossible.
-bool EnsureFile(const std::string& path) {
-  if (Exists(path)) return true;
-  files::CreateDir(SettingsFolder);
-  return io::SaveText(path, "");
+bool Exists(const std::string& path) {
+  return files::FileType(path) == files::FILETYPE_FILE;
 }
 
 int SavedFullScreen = 1;  // the mode in the settings file
@@ -33,7 +36,9 @@ void ApplyCommandLineMode() {
   if (CommandLineFullScreen >= 0) FullScreen = static_cast<uint8_t>(CommandLineFullScreen);
 }
 
-bool IsTipKey(int n) { return n >= 1 && n <= 29 && n != 14; }
+bool IsTipKey(int n) {
+  return n >= 1 && n <= 29 && n != 14;
+}
 
 std::string Trim(const std::string& s) {
   size_t b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t");
@@ -73,18 +78,154 @@ void ForEachValue(Loose& loose, Visit visit) {
   for (int n = 0; n <= 4; ++n) visit("Scene" + std::to_string(n), ScenePending[n]);
 }
 
+constexpr float DEFAULT_VOLUME = 0.8f;
+
+// Volumes outside 0..1 are clamped; a value that is no number at all takes the default.
+float ReadVolume(TIniFile& ini, const std::string& key) {
+  const float volume = ini.ReadFloat("Setting", key, DEFAULT_VOLUME);
+  return std::isnan(volume) ? DEFAULT_VOLUME : std::clamp(volume, 0.0f, 1.0f);
+}
+
+// A name as long as the name field takes; longer ones come only from edited or damaged files.
+std::string FieldName(const std::string& name) {
+  std::u32string chars = text::Decode(name);
+  if (chars.size() > MAX_CHAR) chars.resize(MAX_CHAR);
+  return text::Encode(chars);
+}
+
+bool Unsaved(const std::string& path, const std::string& why) {
+  sys::Message("Your progress could not be saved.\n" + path + ": " + why);
+  return false;
+}
+
+std::string BackupFile() {
+  return ProfileFile + ".bak";
+}
+
+// The profile file as read, with the bytes it was read from (the next backup).
+struct ProfileDoc {
+  std::shared_ptr<TIniFile> ini;
+  std::vector<uint8_t> bytes;
+  explicit operator bool() const { return ini != nullptr; }
+};
+
+ProfileDoc ReadOwn(const std::string& path) {
+  ProfileDoc doc;
+  if (!Exists(path) || !io::LoadBytes(path, doc.bytes)) return {};
+  doc.ini = TIniFile::Parse(ProfileFile, doc.bytes, 1);
+  if (!doc.ini->WellFormed()) doc.ini = nullptr;
+  return doc;
+}
+
+// Moves a damaged file out of the way under a name of its own; empty when it cannot.
+std::string SetAside(const std::string& path) {
+  for (int n = 1; n < 1000; ++n) {
+    std::string aside = path + ".damaged";
+    if (n > 1) aside += '-' + std::to_string(n);
+    if (files::FileType(aside) != files::FILETYPE_NONE) continue;
+    if (std::rename(files::Native(path).c_str(), files::Native(aside).c_str()) != 0) return "";
+    return aside;
+  }
+  return "";
+}
+
+// A profile file that does not read as the game's own is never written over: it is set aside,
+// the last good copy takes its place when there is one, and the player is told.
+ProfileDoc Recover() {
+  const std::string aside = SetAside(ProfileFile);
+  if (aside.empty()) {
+    sys::Message("The player profiles in " + ProfileFile +
+                 " are damaged and could not be moved aside; progress will not be saved.");
+    return {};
+  }
+  std::string why;
+  if (ProfileDoc backup = ReadOwn(BackupFile());
+      backup && io::SaveBytes(ProfileFile, backup.bytes, &why)) {
+    sys::Message("The player profiles were damaged and have been set aside as " + aside +
+                 ".\nThe last good copy of them has been restored.");
+    return backup;
+  }
+  if (!io::SaveBytes(ProfileFile, {}, &why)) {
+    Unsaved(ProfileFile, why);
+    return {};
+  }
+  sys::Message("The player profiles were damaged and have been set aside as " + aside +
+               ".\nThere was no good copy of them to restore: the profiles start anew.");
+  return ReadOwn(ProfileFile);
+}
+
+// The profile file, recovered first when it is damaged; empty when there is none to use. An
+// empty file is the first run's, unless the backup still holds players.
+ProfileDoc OpenProfile() {
+  if (!Exists(ProfileFile)) return {};
+  ProfileDoc doc = ReadOwn(ProfileFile);
+  if (doc) {
+    if (!doc.bytes.empty()) return doc;
+    const ProfileDoc backup = ReadOwn(BackupFile());
+    if (!backup || backup.ini->GetSectionList().empty()) return doc;
+  } else if (doc.bytes.empty()) {  // there, but not readable at all: leave it alone
+    sys::Message("The player profiles in " + ProfileFile + " could not be read.");
+    return {};
+  }
+  return Recover();
+}
+
+// Keeps the file as it was as the backup, then saves the changes; false (and the player told)
+// when they could not be saved.
+bool Store(ProfileDoc& doc) {
+  if (doc.ini->Modified != 1) return true;
+  std::string why;
+  if (!io::SaveBytes(BackupFile(), doc.bytes, &why))
+    sys::DebugLog("Profile backup not written: " + why);
+  if (doc.ini->Close() == 0) return Unsaved(ProfileFile, doc.ini->SaveError);
+  return true;
+}
+
+// Values read from a file are brought into the ranges the game can play with.
+void ClampProgress(Loose& loose) {
+  auto flag = [](int& v) { v = std::clamp(v, 0, 1); };
+  flag(RelaxMode);
+  flag(Comix);
+  for (int n = 1; n <= 29; ++n) TipValue[n] = IsTipKey(n) ? std::clamp(TipValue[n], 0, 1) : 0;
+  std::for_each(BuildingBuilt.begin() + 1, BuildingBuilt.end(), flag);
+  std::for_each(ScenePending.begin(), ScenePending.end(), flag);
+  loose.score = std::max(loose.score, 0);
+  loose.coins = std::max(loose.coins, 0);
+  GameFinished = std::max(GameFinished, 0);
+  loose.activeGame = std::clamp(loose.activeGame, 0, 2);
+  for (auto [active, highest] : {std::pair{&TFreePlay::ActiveLevel1, &TFreePlay::MaxLevel1},
+                                 std::pair{&TFreePlay::ActiveLevel2, &TFreePlay::MaxLevel2},
+                                 std::pair{&TFreePlay::ActiveLevel3, &TFreePlay::MaxLevel3}}) {
+    *highest = std::clamp(*highest, 1, int{TFreePlay::MaxLevel});
+    *active = std::clamp(*active, 1, *highest);
+  }
+  TAdventure::Stage = std::max(TAdventure::Stage, 1);
+  TAdventure::Level = std::max(TAdventure::Level, 1);
+  if (TAdventure::GetMaxStage() == 0) return;  // no catalogue to hold the position against
+  // One stage past the last is where a finished adventure waits for its final comic.
+  TAdventure::Stage = std::min(TAdventure::Stage, TAdventure::GetMaxStage() + 1);
+  TAdventure::Level =
+      std::min(TAdventure::Level, std::max(TAdventure::GetMaxLevel(TAdventure::Stage), 1));
+}
+
 }  // namespace
 
-void SaveSettings() {
-  if (!EnsureFile(SettingFile)) return;
+bool SaveSettings() {
+  std::string why;
+  if (!Exists(SettingFile) && !io::SaveText(SettingFile, "", &why))
+    return Unsaved(SettingFile, why);
   auto ini = TIniFile::Open(SettingFile, 0);
-  if (!ini) return;
-  ini->WriteString("Setting", "Player", PlayerName);
+  if (!ini) return Unsaved(SettingFile, "the file could not be read");
   SavedFullScreen = FullScreenToSave();
-  ini->WriteInt("Setting", "FullScreen", SavedFullScreen);
-  ini->WriteFloat("Setting", "Sound", Sound::GetVolume());
-  ini->WriteFloat("Setting", "Music", Music::GetVolume());
-  ini->Close();
+  char volume[2][64];
+  std::snprintf(volume[0], sizeof volume[0], "%#.9g", static_cast<double>(Sound::GetVolume()));
+  std::snprintf(volume[1], sizeof volume[1], "%#.9g", static_cast<double>(Music::GetVolume()));
+  ini->WriteStrings("Setting", {{"Player", PlayerName},
+                                {"FullScreen", std::to_string(SavedFullScreen)},
+                                {"Sound", volume[0]},
+                                {"Music", volume[1]}});
+  if (ini->Close() == 0) return Unsaved(SettingFile, ini->SaveError);
+  return true;
 }
 
 void LoadSettings() {
@@ -92,16 +233,17 @@ void LoadSettings() {
   if (!ini) {
     PlayerName.clear();
     FullScreen = 1;
-    Sound::SetVolume(0.8f);
-    Music::SetVolume(0.8f);
+    Sound::SetVolume(DEFAULT_VOLUME);
+    Music::SetVolume(DEFAULT_VOLUME);
     ApplyCommandLineMode();
     SaveSettings();
     return;
   }
-  PlayerName = ini->ReadString("Setting", "Player", "");
-  FullScreen = static_cast<uint8_t>(ini->ReadInt("Setting", "FullScreen", 0) & 0xFF);
-  Sound::SetVolume(ini->ReadFloat("Setting", "Sound", 0.0f));
-  Music::SetVolume(ini->ReadFloat("Setting", "Music", 0.0f));
+  // A key that is missing (a file cut short) takes its first-run value.
+  PlayerName = FieldName(ini->ReadString("Setting", "Player", ""));
+  FullScreen = static_cast<uint8_t>(std::clamp(ini->ReadInt("Setting", "FullScreen", 1), 0, 1));
+  Sound::SetVolume(ReadVolume(*ini, "Sound"));
+  Music::SetVolume(ReadVolume(*ini, "Music"));
   ini->Close();
   ApplyCommandLineMode();
 }
@@ -123,47 +265,57 @@ void ResetProfile() {
 }
 
 void LoadProfile() {
-  auto ini = Exists(ProfileFile) ? TIniFile::Open(ProfileFile, 1) : nullptr;
-  if (!ini) {
+  if (!Exists(ProfileFile)) {
     SaveProfile();
     return;
   }
+  const ProfileDoc doc = OpenProfile();
+  // A player the file does not hold, or a key it lacks, starts from the new-player value.
+  ResetProfile();
   Loose loose;
-  ForEachValue(loose, [&](const std::string& key, int& value) {
-    value = ini->ReadInt(PlayerName, key, 0);
-  });
-  ini->Close();
+  if (doc) {
+    std::vector<std::string> keys;
+    std::vector<int*> slots;
+    ForEachValue(loose, [&](const std::string& key, int& value) {
+      keys.push_back(key);
+      slots.push_back(&value);
+    });
+    const std::vector<std::string> values = doc.ini->ReadStrings(PlayerName, keys);
+    for (size_t k = 0; k < keys.size(); ++k)
+      if (!values[k].empty()) *slots[k] = text::ToInt(values[k]);
+  }
+  ClampProgress(loose);
   TFreePlay::ActiveGame = static_cast<uint8_t>(loose.activeGame);
   Score::Set(loose.score);
   Coin::Set(loose.coins);
 }
 
-void SaveProfile() {
+bool SaveProfile() {
   if (!Exists(ProfileFile)) {
-    if (!EnsureFile(ProfileFile)) return;
+    std::string why;
+    if (!io::SaveText(ProfileFile, "", &why)) return Unsaved(ProfileFile, why);
     ResetProfile();
   }
-  if (Trim(PlayerName).empty()) return;
-  auto ini = TIniFile::Open(ProfileFile, 1);
-  if (!ini) return;
+  if (Trim(PlayerName).empty()) return true;
+  ProfileDoc doc = OpenProfile();
+  if (!doc) return false;
   Loose loose;
-  ForEachValue(loose,
-               [&](const std::string& key, int& value) { ini->WriteInt(PlayerName, key, value); });
-  ini->Close();
+  TIniFile::KeyValues values;
+  ForEachValue(loose, [&](const std::string& key, int& value) {
+    values.emplace_back(key, std::to_string(value));
+  });
+  doc.ini->WriteStrings(PlayerName, values);
+  return Store(doc);
 }
 
-void DeleteProfile(const std::string& name) {
-  if (!Exists(ProfileFile)) return;
-  auto ini = TIniFile::Open(ProfileFile, 1);
-  if (!ini) return;
-  ini->DeleteSection(name.empty() ? PlayerName : name);
-  ini->Close();
+bool DeleteProfile(const std::string& name) {
+  ProfileDoc doc = OpenProfile();
+  if (!doc) return true;
+  doc.ini->DeleteSection(name.empty() ? PlayerName : name);
+  return Store(doc);
 }
 
 std::vector<std::string> ProfileNames() {
-  auto ini = Exists(ProfileFile) ? TIniFile::Open(ProfileFile, 1) : nullptr;
-  if (!ini) return {};
-  auto names = ini->GetSectionList();
-  ini->Close();
-  return names;
+  const ProfileDoc doc = OpenProfile();
+  return doc ? doc.ini->GetSectionList() : std::vector<std::string>{};
 }

@@ -18,10 +18,12 @@ inline std::array<int, 5> ScenePending{};    // [0..4]: 1 while a story scene is
 inline int CommandLineFullScreen = -1;
 
 void LoadSettings();
-void SaveSettings();
 void LoadProfile();
-void SaveProfile();
 void ResetProfile();
-void DeleteProfile(const std::string& name);
+// The saves return false, after telling the player why, when the files could not be written;
+// the files on disk then stay as they were.
+bool SaveSettings();
+bool SaveProfile();
+bool DeleteProfile(const std::string& name);
 // Section names of the profile file, in file order.
 std::vector<std::string> ProfileNames();

@@ -3,19 +3,32 @@
 #include <libxml/parser.h>
 
 #include <climits>
+#include <memory>
 
 #include "data/GameText.h"
 
 namespace xml {
 
-Doc Parse(const std::vector<uint8_t>& bytes) {
-  if (bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
-  // No network access and no noise on standard error: a bad document is simply no document.
+Doc Parse(const std::vector<uint8_t>& bytes, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return nullptr;
+  };
+  if (bytes.size() > static_cast<size_t>(INT_MAX)) return fail("too large");
+  if (bytes.empty()) return fail("empty");
+  std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(xmlNewParserCtxt(),
+                                                                  xmlFreeParserCtxt);
+  if (!ctxt) return fail("out of memory");
+  // No network access and no noise on standard error: the caller reports what went wrong.
   const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-  xmlDoc* doc = xmlReadMemory(reinterpret_cast<const char*>(bytes.data()),
-                              static_cast<int>(bytes.size()), nullptr, nullptr, options);
-  if (!doc) return nullptr;
-  return Doc(doc, xmlFreeDoc);
+  xmlDoc* doc = xmlCtxtReadMemory(ctxt.get(), reinterpret_cast<const char*>(bytes.data()),
+                                  static_cast<int>(bytes.size()), nullptr, nullptr, options);
+  if (doc) return Doc(doc, xmlFreeDoc);
+  const xmlError* e = xmlCtxtGetLastError(ctxt.get());
+  if (!e || !e->message) return fail("not well-formed XML");
+  std::string why = e->message;
+  while (!why.empty() && (why.back() == '\n' || why.back() == ' ')) why.pop_back();
+  return fail("line " + std::to_string(e->line) + ": " + why);
 }
 
 xmlNode* Root(const Doc& doc) {

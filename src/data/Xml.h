@@ -12,8 +12,9 @@ namespace xml {
 // A parsed document; freed when the last holder drops it.
 using Doc = std::shared_ptr<xmlDoc>;
 
-// Parses a document held in memory; null when it is not well-formed.
-Doc Parse(const std::vector<uint8_t>& bytes);
+// Parses a document held in memory; null when it is not well-formed, and then error (when
+// given) holds the parser's line and reason.
+Doc Parse(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
 
 xmlNode* Root(const Doc& doc);
 std::string Name(const xmlNode* node);

@@ -1,5 +1,6 @@
 #include "effects/Emitter.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -175,6 +176,7 @@ void TEmitter::StartAlphaCurve(TParticle& p) const {
 }
 
 TParticle* TEmitter::AddParticle() {
+  if (Particle_List.size() >= MAX_PARTICLES) return nullptr;
   TParticle p;
   if (!SpawnPosition(p.Pos)) return nullptr;
   p.Life = rnd::Rand(parLifeMin, parLifeMax);
@@ -201,7 +203,8 @@ TParticle* TEmitter::AddParticle() {
 
 void TEmitter::CreateParticle(int n) {
   const int count = n > 0 ? n : emmMaxParticle;
-  for (int i = 0; i < count; i++) AddParticle();
+  const int room = static_cast<int>(MAX_PARTICLES - std::min(Particle_List.size(), MAX_PARTICLES));
+  for (int i = 0; i < std::min(count, room); i++) AddParticle();
 }
 
 void TEmitter::StepAlpha(TParticle& p) const {

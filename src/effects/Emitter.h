@@ -60,6 +60,9 @@ class TEmitter {
   };
   static constexpr int FILE_SIZE = 140;
 
+  // Live particles of one emitter never exceed this (the shipped effects stay far below it):
+  // a damaged effect file asking for millions would stall every frame.
+  static constexpr size_t MAX_PARTICLES = 10000;
   std::list<TParticle> Particle_List;
   int ParticleCounter = 0;
   int emmFlag = ALL;

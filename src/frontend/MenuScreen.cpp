@@ -212,14 +212,18 @@ void TQuitTable::UpdateTable() {
     Alpha += 0.07f;
     return;
   }
+  QuitGame();
+}
+
+void QuitGame() {
   // An abandoned level adds nothing to the score.
   if (GameState == STATE_MATCH3 || GameState == STATE_COLLAPSE || GameState == STATE_PUZZLE)
     Score::Set(Score::temp);
-  SaveSettings();
-  SaveProfile();
+  const bool settingsSaved = SaveSettings();
+  const bool profileSaved = SaveProfile();
   Music::Stop();
   Sound::Stop();
-  sys::End(0);
+  sys::End(settingsSaved && profileSaved ? 0 : 1);
 }
 
 void TQuitTable::ExitTable() {

@@ -109,7 +109,6 @@ void TTextField::SetText(const std::string& t) {
 void TTextField::Update() {
   if (++carretTime >= 60) carretTime = 0;
   std::u32string chars = text::Decode(text);
-  const int length = static_cast<uint8_t>(chars.size());
   carret = std::clamp(carret, 0, static_cast<int>(chars.size()));
   if (input::KeyHit(input::KEY_BACKSPACE)) {
     if (!chars.empty() && carret > 0) {
@@ -132,8 +131,11 @@ void TTextField::Update() {
     carret = std::min(static_cast<int>(chars.size()), carret + 1);
     carretTime = 0;
     input::FlushKeys();
-  } else if (length < MAX_CHAR) {
-    if (int c = input::GetChar()) {
+  } else {
+    // Every character typed since the last frame: an Enter read after this finds them all.
+    while (chars.size() < MAX_CHAR) {
+      const int c = input::GetChar();
+      if (!c) break;
       chars.insert(chars.begin() + carret, static_cast<char32_t>(c));
       carret++;
     }

@@ -255,8 +255,13 @@ SoundRef LoadStream(const std::string& url, bool loop) {
 
 SoundRef LoadSound(const std::string& url, bool loop) {
   std::vector<uint8_t> bytes;
-  SoundRef sound = io::LoadBytes(url, bytes) ? DecodeOgg(bytes, loop) : nullptr;
-  if (!sound) sys::DebugLog("Sound not loaded: " + url);
+  if (!io::LoadBytes(url, bytes)) {
+    sys::DebugLog("Sound not loaded: " + url);
+    return nullptr;
+  }
+  SoundRef sound = DecodeOgg(bytes, loop);
+  // A sound that is there but does not decode is damaged game data, named like a missing one.
+  if (!sound) sys::FatalDamaged(url, "not a decodable Ogg Vorbis sound");
   return sound;
 }
 

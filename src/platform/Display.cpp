@@ -70,10 +70,10 @@ int WindowScale(int width, int height) {
   return std::max(1, fit);
 }
 
-SDL_Window* MakeWindow(int width, int height, bool fullScreen) {
+// Framed at first; full screen comes once the renderer stands (see SetFullScreen).
+SDL_Window* MakeWindow(int width, int height) {
   int scale = WindowScale(width, height);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window =
       SDL_CreateWindow(S().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        width * scale, height * scale, flags);
@@ -141,7 +141,7 @@ bool CreateRenderer(int width, int height, bool fullScreen) {
       SDL_DestroyRenderer(S().renderer);
       S().renderer = nullptr;
       SDL_DestroyWindow(S().window);
-      S().window = MakeWindow(width, height, fullScreen);
+      S().window = MakeWindow(width, height);
       if (!S().window) return false;
     }
   }
@@ -182,6 +182,33 @@ void ChooseTarget() {
     SDL_SetRenderTarget(r, S().canvas);
   }
   S().direct = direct;
+}
+
+// Full screen asks the window manager; with none, the window would keep its place and size
+// while the picture is laid out for the whole display (cut off, clicks offset). So the window
+// first covers the display as a borderless window, which is also what remains without one.
+void CoverDisplay(SDL_Window* window) {
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds) != 0) return;
+  SDL_SetWindowBordered(window, SDL_FALSE);
+  SDL_SetWindowPosition(window, bounds.x, bounds.y);
+  SDL_SetWindowSize(window, bounds.w, bounds.h);
+}
+
+// Back from full screen: the framed window of the size it opens with, centred.
+void FrameWindow(SDL_Window* window, int width, int height) {
+  const int scale = WindowScale(width, height);
+  SDL_SetWindowBordered(window, SDL_TRUE);
+  SDL_SetWindowSize(window, width * scale, height * scale);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+bool SetFullScreen(SDL_Window* window, bool fullScreen, int width, int height) {
+  if (fullScreen) CoverDisplay(window);
+  const bool asked =
+      SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  if (!fullScreen) FrameWindow(window, width, height);
+  return asked || fullScreen;  // a covering borderless window stands in for full screen
 }
 
 }  // namespace
@@ -237,17 +264,18 @@ bool Open(int width, int height, bool fullScreen) {
   if (!InitVideo()) return false;
   if (S().window) {
     // Same window and renderer: every loaded picture stays usable.
-    if (SDL_SetWindowFullscreen(S().window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-      return false;
+    if (!SetFullScreen(S().window, fullScreen, width, height)) return false;
     S().fullScreen = fullScreen;
     return true;
   }
-  S().window = MakeWindow(width, height, fullScreen);
+  S().window = MakeWindow(width, height);
   if (!S().window) return false;
   if (!CreateRenderer(width, height, fullScreen)) {
     Close();
     return false;
   }
+  // After the renderer, which may make the window anew where it was first placed.
+  if (fullScreen) SetFullScreen(S().window, true, width, height);
   ChooseTarget();
   S().fullScreen = fullScreen;
   return true;

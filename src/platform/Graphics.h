@@ -58,8 +58,13 @@ class Image {
 using ImageRef = std::shared_ptr<Image>;
 
 // Decoding (PNG or JPEG, by content). Null on failure.
+// Null for a file that is not there; a picture that is there but cannot be decoded ends the
+// program with a message naming it.
 PixmapRef LoadPixmap(const std::string& url);
-PixmapRef DecodePixmap(const std::vector<uint8_t>& bytes);
+// Null when the bytes are no picture this game can use, and then error (when given) says why.
+// A header claiming more than MAX_PICTURE_SIDE pixels a side is refused before any allocation.
+constexpr int MAX_PICTURE_SIDE = 8192;
+PixmapRef DecodePixmap(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
 
 // Loader handle mode: when on, new images get a centred handle.
 void AutoMidHandle(bool on);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -200,31 +201,39 @@ std::string LoadText(const std::string& url) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
   std::string native = files::Native(path);
   std::string dir = files::ExtractDir(native);
   if (!dir.empty()) files::CreateDir(dir);
   std::string tmp = native + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return false;
+  auto fail = [&](int err) {
+    ::unlink(tmp.c_str());  // a file only: whatever else stands there is not ours
+    if (error) *error = std::strerror(err != 0 ? err : EIO);
+    return false;
+  };
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail(errno);
   size_t done = 0;
+  int err = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      err = n < 0 ? errno : ENOSPC;
+      break;
+    }
     done += static_cast<size_t>(n);
   }
-  bool ok = done == bytes.size() && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
   // Only a complete copy replaces the old file.
-  if (!ok || std::rename(tmp.c_str(), native.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    return false;
-  }
+  if (err != 0) return fail(err);
+  if (std::rename(tmp.c_str(), native.c_str()) != 0) return fail(errno);
   return true;
 }
 
-bool SaveText(const std::string& path, const std::string& text) {
-  return SaveBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+bool SaveText(const std::string& path, const std::string& text, std::string* error) {
+  return SaveBytes(path, std::vector<uint8_t>(text.begin(), text.end()), error);
 }
 
 }  // namespace io

@@ -67,8 +67,10 @@ StreamRef WriteStream(const std::string& path);  // disk only, truncates
 // Whole-content helpers; empty optional-like result signalled by ok flag.
 bool LoadBytes(const std::string& url, std::vector<uint8_t>& out);
 std::string LoadText(const std::string& url);  // bytes as they are; "" when missing
-// Atomic save of a disk file: temp file, fsync, rename.
-bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes);
-bool SaveText(const std::string& path, const std::string& text);
+// Atomic save of a disk file: temp file, fsync, rename. On failure the old file is intact and
+// error (when given) says why.
+bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes,
+               std::string* error = nullptr);
+bool SaveText(const std::string& path, const std::string& text, std::string* error = nullptr);
 
 }  // namespace io

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -68,11 +70,18 @@ void Message(const std::string& text) {
   if (const char* current = SDL_GetCurrentVideoDriver()) driver = current;
   bool headless = driver == "dummy" || driver == "offscreen" ||
                   (GetEnv("DISPLAY").empty() && GetEnv("WAYLAND_DISPLAY").empty());
-  if (!headless)
+  // Once the game has been told to end, nothing may wait for a click.
+  if (!headless && !TerminationRequested())
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Palmora", text.c_str(), nullptr);
 }
 
 void End(int status) {
+  // Told to stop by the system (logout, service stop): everything is saved by now, and taking
+  // the window and the libraries down one by one could outlast the time the system allows.
+  if (TerminationRequested() && !seams::ThrowOnEndOn()) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
   display::Close();
   Finish(status, "");
 }
@@ -82,18 +91,25 @@ void Fatal(const std::string& text) {
   Finish(255, text);
 }
 
+void FatalDamaged(const std::string& name, const std::string& what) {
+  const size_t sep = name.find("::");  // "pak::" members are named as the archive names them
+  const std::string member = sep == std::string::npos ? name : name.substr(sep + 2);
+  MessageAndEnd("Damaged game data: " + member + "\n" + what, 255);
+}
+
 void MessageAndEnd(const std::string& text, int status) {
   Message(text);
   display::Close();
   Finish(status, text);
 }
 
-bool AcquireInstanceLock(const std::string& name) {
+bool AcquireInstanceLock(const std::string& folder, const std::string& name) {
   if (lockFd >= 0) return true;
-  std::string dir = GetEnv("XDG_RUNTIME_DIR");
-  if (dir.empty()) dir = GetEnv("TMPDIR");
-  if (dir.empty()) dir = "/tmp";
-  std::string path = dir + "/" + name + ".lock";
+  // The lock lives in the settings folder itself: two games never share one set of files.
+  files::CreateDir(folder);
+  std::string path = files::Native(folder);
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += name + ".lock";
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return true;  // no lock possible: better to run than to refuse
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -108,6 +124,28 @@ void ReleaseInstanceLock() {
   if (lockFd < 0) return;
   ::close(lockFd);
   lockFd = -1;
+}
+
+namespace {
+volatile std::sig_atomic_t terminationSignal = 0;
+volatile std::sig_atomic_t deferTermination = 0;
+
+extern "C" void OnTerminationSignal(int signal) {
+  if (!deferTermination) _exit(0);
+  terminationSignal = signal;
+}
+}  // namespace
+
+void CatchTerminationSignals(bool deferred) {
+  deferTermination = deferred ? 1 : 0;
+  struct sigaction action {};
+  action.sa_handler = OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+bool TerminationRequested() {
+  return terminationSignal != 0;
 }
 
 void DebugLog(const std::string& line) {

@@ -18,12 +18,22 @@ void Message(const std::string& text);
 [[noreturn]] void End(int status = 0);
 // Fatal run-time error: message to standard error, status 255.
 [[noreturn]] void Fatal(const std::string& text);
+// Game data that is there but cannot be used (a damaged archive member, picture, sound or
+// font): a message naming it and what is wrong, in a box and on standard error, then the end
+// with the status of a fatal error, as for a missing member. A "pak::" prefix is dropped.
+[[noreturn]] void FatalDamaged(const std::string& name, const std::string& what);
 // Message box, then a normal end with a non-zero status.
 [[noreturn]] void MessageAndEnd(const std::string& text, int status = 1);
 
-// Holds an exclusive lock for the life of the process; false if another holds it.
-bool AcquireInstanceLock(const std::string& name);
+// Holds an exclusive lock on a lock file in folder (created when missing) for the life of the
+// process; false if another process holds it.
+bool AcquireInstanceLock(const std::string& folder, const std::string& name);
 void ReleaseInstanceLock();
+
+// SIGTERM, SIGINT and SIGHUP: with nothing to save yet they end the program at once (status
+// 0); once there is progress to keep (deferred) they only set a flag, read once per frame.
+void CatchTerminationSignals(bool deferred);
+bool TerminationRequested();
 
 void DebugLog(const std::string& line);  // standard error in debug builds only
 

@@ -102,8 +102,8 @@ TEST_F(LevelTest, AdventureAdvancesThroughStagesMinigamesAndTheMap) {
       {1, 2, STATE_COLLAPSE, STATE_MINIGAME, 1, 3, 0, nullptr},
       // same game again: the running board stays
       {1, 1, STATE_COLLAPSE, STATE_COLLAPSE, 1, 2, 0, "A2"},
-      // a level of no known game is never started
-      {1, 3, STATE_MATCH3, STATE_MATCH3, 1, 4, 0, "A4"},
+      // the next level is of no known game and the stage's last: passed over, to the map
+      {1, 3, STATE_MATCH3, STATE_MAP, 2, 1, 1, nullptr},
       // last level of a stage: back to the map
       {1, 4, STATE_MATCH3, STATE_MAP, 2, 1, 1, nullptr},
       // last level of the last stage with a minigame: the minigame, then the map
@@ -129,6 +129,25 @@ TEST_F(LevelTest, AdventureAdvancesThroughStagesMinigamesAndTheMap) {
     EXPECT_EQ(FadeState, 0) << where;  // the next screen fades in
   }
   EXPECT_EQ(TAdventure::IsComplete(), 1);
+}
+
+TEST_F(LevelTest, LevelsOfNoKnownGameArePassedOverAndTheWonBoardDoesNotRunOn) {
+  ASSERT_EQ(TAdventure::LoadData(appData.Write("Skips.xml", R"(<levels path="">
+  <stage>
+    <level name="C1" game="match3" file="1.lvl"/>
+    <level name="C2" game="chess" file="2.lvl"/>
+    <level name="C3" file="3.lvl"/>
+    <level name="C4" game="match3" file="4.lvl"/>
+  </stage>
+  <stage><level name="D1" game="collapse" file="5.lvl"/></stage>
+</levels>)")),
+            1);
+  GameState = NextState = STATE_MATCH3;
+  StartNextLevel();
+  ASSERT_NE(CurrentLevel, nullptr);
+  EXPECT_EQ(CurrentLevel->Name, "C4");  // the same board reloads the level after the two skips
+  EXPECT_EQ(TAdventure::Level, 4);
+  EXPECT_EQ(StageCompleted, 0);
 }
 
 TEST_F(LevelTest, FreePlayOpensLevelsUpToFiftyThenReturnsToTheMenu) {

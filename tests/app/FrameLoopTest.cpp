@@ -1,7 +1,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "AppFixture.h"
 #include "audio/Audio.h"
@@ -9,6 +12,8 @@
 #include "platform/Graphics.h"
 #include "platform/System.h"
 #include "support/FakeAudioDevice.h"
+#include "support/ProgramEnd.h"
+#include "support/TempAppData.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -150,6 +155,83 @@ TEST_F(AppTest, AltEnterTogglesFullScreenEnterAloneDoesNot) {
   EXPECT_FALSE(input::KeyDown(input::KEY_LALT));  // keyboard flushed
 }
 
+TEST_F(AppTest, AnEnterPressedWithoutAltIsNotKeptForALaterAlt) {
+  FullScreen = 0;
+  input::OnKey(input::KEY_ENTER, true);
+  input::OnKey(input::KEY_ENTER, false);
+  UpdateFrame();
+  input::OnKey(input::KEY_LALT, true);  // Alt+Tab, frames later
+  UpdateFrame();
+  UpdateFrame();
+  EXPECT_EQ(FullScreen, 0);
+}
+
+// A logout or a service stop: the game saves as the quit table's Yes does and ends well.
+class TerminationTest : public AppTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TerminationTest, SavesTheSettingsAndThePlayerAndEndsWithStatusZero) {
+  TempAppData appData;
+  MakePlayer("Ann", 100);
+  Score::SetTemp();  // a match3 level in progress since a score of 100
+  Score::Set(180);
+  GameState = NextState = STATE_MATCH3;
+  input::OnFocus(false);  // even while paused
+  DrawFrame();
+  ASSERT_EQ(Paused, 1);
+  sys::CatchTerminationSignals(true);
+  raise(GetParam());  // caught: the process goes on to the next frame
+  const seams::ProgramEnded end = EndOf([this] { Frame(); });
+  EXPECT_EQ(end.status, 0);
+  EXPECT_EQ(StoredScore("Ann"), 100);  // the level is abandoned, as from the pause table
+  EXPECT_EQ(TIniFile::Open(SettingFile, 0)->ReadString("Setting", "Player", ""), "Ann");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// The game itself in a process of its own on a fresh settings folder.
+pid_t StartGame(const TempDir& appData) {
+  pid_t child = fork();
+  if (child == 0) {
+    alarm(120);  // never left running if it failed to stop
+    setenv("APPDATA", appData.Path().c_str(), 1);
+    execl("./palmora", "palmora", nullptr);
+    _exit(99);
+  }
+  return child;
+}
+
+void WaitForFile(const std::filesystem::path& path) {
+  for (int waited = 0; waited < 1200 && !std::filesystem::exists(path); ++waited) usleep(100000);
+}
+
+int StatusAfter(pid_t game, int signal) {
+  kill(game, signal);
+  int status = 0;
+  waitpid(game, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Termination, AHangUpEndsTheRunningGameWithItsProgressSaved) {
+  const TempDir appData("appdata");
+  const std::filesystem::path folder = appData.Path() / "Palmora";
+  const pid_t game = StartGame(appData);
+  // The records are the last file start-up writes; from then on the game is running.
+  WaitForFile(folder / "Records.ini");
+  usleep(300000);
+  std::filesystem::remove(folder / "Setting.ini");
+  EXPECT_EQ(StatusAfter(game, SIGHUP), 0);
+  EXPECT_TRUE(std::filesystem::exists(folder / "Setting.ini"));  // written again on the way out
+}
+
+TEST(Termination, AStopWhileStartingEndsAtOnce) {
+  const TempDir appData("appdata");
+  const pid_t game = StartGame(appData);
+  WaitForFile(appData.Path() / "Palmora" / "Palmora.lock");  // the first step of start-up
+  EXPECT_EQ(StatusAfter(game, SIGTERM), 0);
+}
+
 TEST(Geometry, RectsOverlapEdges) {
   struct Case {
     int mx, my, hit;
@@ -167,20 +249,27 @@ TEST(Geometry, RectsOverlapEdges) {
   EXPECT_EQ(Clamp(-5, 0, 3), 0);
 }
 
-TEST(SingleInstance, SecondInstanceEndsSilentlyWithStatusZero) {
-  const TempDir dir("lock");
-  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  ASSERT_TRUE(sys::AcquireInstanceLock("Palmora"));
+TEST(SingleInstance, SecondInstanceOnTheSameSettingsEndsSilentlyWithStatusZero) {
+  // Each game has a runtime folder of its own (another session, another machine sharing a
+  // home folder): only the lock inside the settings folder keeps the second one out.
+  const TempDir appData("appdata"), runtimeA("runA"), runtimeB("runB");
+  setenv("APPDATA", appData.Path().c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", runtimeA.Path().c_str(), 1);
+  ASSERT_TRUE(sys::AcquireInstanceLock(sys::SettingsFolder("Palmora"), "Palmora"));
   pid_t child = fork();
   if (child == 0) {
     // A separate process: the game itself, started beside the one holding the lock.
     alarm(20);  // never left running if it failed to stop
+    setenv("XDG_RUNTIME_DIR", runtimeB.Path().c_str(), 1);
     execl("./palmora", "palmora", nullptr);
     _exit(99);
   }
   int status = 0;
   waitpid(child, &status, 0);
   sys::ReleaseInstanceLock();
+  unsetenv("APPDATA");
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+  // It ended before touching anything: no settings were written beside the lock.
+  EXPECT_FALSE(std::filesystem::exists(appData.Path() / "Palmora" / "Setting.ini"));
 }

@@ -43,13 +43,15 @@ TEST_F(GameTextTest, ABadRootLoadsNothing) {
   EXPECT_TRUE(table.Map.empty());
 }
 
-TEST_F(GameTextTest, AMissingOrBrokenTableEndsTheProgramWithoutAMessage) {
+TEST_F(GameTextTest, AMissingOrBrokenTableEndsTheProgramNamingIt) {
   WriteFile("Broken.xml", "<root><text id=\"A\"></root>");
   for (const char* url : {"Absent.xml", "Broken.xml"}) {
+    seams::Messages().clear();
     TGameText table;
     auto end = EndOf([&] { table.Load(url); });
-    EXPECT_NE(end.status, 0) << url;
-    EXPECT_TRUE(seams::Messages().empty()) << url;
+    EXPECT_EQ(end.status, 255) << url;
+    ASSERT_EQ(seams::Messages().size(), 1u) << url;  // the player is told, not left guessing
+    EXPECT_NE(seams::Messages()[0].find(url), std::string::npos) << seams::Messages()[0];
   }
 }
 

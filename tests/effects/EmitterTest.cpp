@@ -277,6 +277,16 @@ TEST_F(EmitterTest, AutomaticBurstsFollowTheTimer) {
   EXPECT_EQ(now.ParticleCounter, 1);
 }
 
+TEST_F(EmitterTest, ADamagedFileAskingForMillionsOfParticlesStaysWithinTheLimit) {
+  // As found by fuzzing: two million particles a burst, every frame, living for a minute.
+  TEmitter e = Plain(TEmitter::ADDPAR, 3600);
+  e.emmMaxParticle = 2097153;
+  for (int frame = 0; frame < 30; frame++) e.Update();
+  EXPECT_EQ(e.Particle_List.size(), TEmitter::MAX_PARTICLES);
+  EXPECT_EQ(e.ParticleCounter, static_cast<int>(TEmitter::MAX_PARTICLES));
+  EXPECT_EQ(e.AddParticle(), nullptr);
+}
+
 TEST_F(EmitterTest, DrawRestoresTheDrawingState) {
   TEmitter e = Plain(TEmitter::ALL & ~TEmitter::ADDPAR, 10);
   e.emmBlend = gfx::SHADEBLEND;

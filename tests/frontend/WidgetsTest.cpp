@@ -105,6 +105,15 @@ TEST_F(WidgetTest, TextFieldEditing) {
     EXPECT_EQ(f->carret, c.caret) << c.start;
     input::FlushKeys();
   }
+  // Typed faster than frames are drawn: one update takes them all, up to the limit.
+  auto fast = TTextField::Create(nullptr, 0, 0, "A");
+  for (char32_t c : std::u32string(U"nnaÿ12345678")) input::OnChar(static_cast<int>(c));
+  fast->Update();
+  EXPECT_EQ(fast->GetText(), "Annaÿ1234");
+  EXPECT_EQ(fast->carret, 9);
+  EXPECT_EQ(input::GetChar(), '5');  // the rest waits, as for a full field
+  input::FlushKeys();
+
   auto full = TTextField::Create(nullptr, 0, 0, "123456789");
   input::OnChar('0');
   full->Update();

@@ -135,9 +135,7 @@ void UpdateSwapSlide() {
   }
 }
 
-void ResolveSwap() {
-  int sx = Match3SelectX, sy = Match3SelectY, tx = Match3TargetX, ty = Match3TargetY;
-  if (Match3OffsetX[sx][sy] != 0 || Match3OffsetY[sx][sy] != 0) return;
+void ResolveCells(int sx, int sy, int tx, int ty) {
   if (Match3Kind[sx][sy] == CELL_GEM && Match3Kind[tx][ty] == CELL_GEM) {
     int removed = Match3CheckSwap(sx, sy);
     removed |= Match3CheckSwap(tx, ty);
@@ -149,6 +147,15 @@ void ResolveSwap() {
     Match3HitCell(sx, sy);
   } else if (IsSpecial(Match3Kind[tx][ty])) {
     Match3HitCell(tx, ty);
+  }
+}
+
+void ResolveSwap() {
+  int sx = Match3SelectX, sy = Match3SelectY, tx = Match3TargetX, ty = Match3TargetY;
+  // A swap that lost its cells has nothing to resolve.
+  if (Match3OnBoard(sx, sy) && Match3OnBoard(tx, ty)) {
+    if (Match3OffsetX[sx][sy] != 0 || Match3OffsetY[sx][sy] != 0) return;
+    ResolveCells(sx, sy, tx, ty);
   }
   Match3SelectX = Match3SelectY = Match3TargetX = Match3TargetY = -1;
   Match3Swapping = 0;

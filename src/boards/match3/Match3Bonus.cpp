@@ -81,7 +81,8 @@ void TBonus_Match3::Update() {
 }
 
 void TBonus_Match3::TakeHammer() {
-  ClearSelection();
+  // A swap still sliding keeps its cells: it resolves through them when the slide ends.
+  if (Match3Swapping == 0) ClearSelection();
   Active = 1;
   Procent = 0;
   input::ShowPointer(false);

@@ -235,7 +235,7 @@ class Bot {
     if (!Match3CanSelect(ax, ay) || !Match3CanSelect(bx, by)) return false;
     if (IsSpecial(Match3Kind[ax][ay]) || IsSpecial(Match3Kind[bx][by])) return true;
     auto lineAt = [](int x, int y) {
-      uint8_t c = static_cast<uint8_t>(Match3Value[x][y]);
+      uint8_t c = static_cast<uint8_t>(static_cast<int>(Match3Value[x][y]));
       int h = Match3CountLine(x - 1, y, c, DIR_LEFT) + Match3CountLine(x + 1, y, c, DIR_RIGHT);
       int v = Match3CountLine(x, y - 1, c, DIR_UP) + Match3CountLine(x, y + 1, c, DIR_DOWN);
       return h >= 2 || v >= 2;

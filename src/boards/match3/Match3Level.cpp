@@ -26,14 +26,18 @@ std::string Cell(int x, int y) {
   return "cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
+// Values are held as floats: beyond this size they would not come back as the same integer.
+constexpr int MAX_HELD_VALUE = 1 << 24;
+
 std::string CheckValue(int kind, int value) {
   auto range = [&](int lo, int hi, const char* what) -> std::string {
     if (value >= lo && value <= hi) return "";
     return std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(lo) +
            ".." + std::to_string(hi);
   };
-  if (kind == CELL_GEM) return range(1, 8, "gem colour");
-  if (kind == CELL_BOX) return range(1, 3, "box strength");
+  // A gem colour or box strength the pictures do not have still plays; it only draws nothing.
+  if (kind == CELL_GEM) return range(-MAX_HELD_VALUE, MAX_HELD_VALUE, "gem colour");
+  if (kind == CELL_BOX) return range(-MAX_HELD_VALUE, MAX_HELD_VALUE, "box strength");
   if (kind >= CELL_BOMB) return range(0, 31, "special frame");
   return "";  // empty cells and ice (its colour is drawn at set-up) ignore the value
 }
@@ -41,9 +45,9 @@ std::string CheckValue(int kind, int value) {
 std::string CheckCell(const LevelData& d, int x, int y) {
   int tile = d.tile[x][y], spawn = d.spawn[x][y], kind = d.kind[x][y];
   if (tile < -2 || tile > 3) return "floor " + std::to_string(tile) + " is outside -2..3";
-  if (spawn < 0 || spawn > 1) return "spawn " + std::to_string(spawn) + " is outside 0..1";
   if (kind < CELL_EMPTY || kind > CELL_LIGHTNING)
     return "kind " + std::to_string(kind) + " is outside 0..6";
+  // Any spawn value above 0 is a spawn cell.
   if (tile <= 0 && (spawn > 0 || kind != CELL_EMPTY))
     return "holds an element or a spawn but is not playable";
   std::string bad = CheckValue(kind, d.value[x][y]);
@@ -63,11 +67,8 @@ std::string Validate(const LevelData& d) {
       if (!bad.empty()) return Cell(x, y) + ": " + bad;
     }
   if (d.colours.empty()) return "the colour list is empty";
-  std::set<int> distinct;
-  for (int c : d.colours) {
-    if (c < 1 || c > 8) return "colour " + std::to_string(c) + " is outside 1..8";
-    distinct.insert(c);
-  }
+  // Colours beyond 1..8 spawn gems that match as usual and draw nothing.
+  const std::set<int> distinct(d.colours.begin(), d.colours.end());
   if (distinct.size() < 2) return "the colour list needs at least two different colours";
   return "";
 }

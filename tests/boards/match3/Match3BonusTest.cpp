@@ -181,3 +181,28 @@ TEST_F(Match3ScreenTest, PointerComesBackWhenAStrikeIsCutShort) {
   PauseButton = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+TEST_F(Match3ScreenTest, TakingTheHammerWhileASwapSlidesLetsTheSwapResolve) {
+  Match3LoadLevel();
+  for (int f = 0; f < 300 && !BoardStill(); f++) Step();
+  // Colours that form no line, before or after swapping (1, 1) with (2, 1).
+  for (int x = 0; x < 6; x++)
+    for (int y = 0; y < 5; y++) {
+      Match3Kind[x][y] = CELL_GEM;
+      Match3Value[x][y] = static_cast<float>(1 + (x + 2 * y) % 4);
+    }
+  Match3StartSwap(1, 1, 2, 1);
+  Step(5);  // still sliding: a swap takes 13 frames
+  Match3Bonus->Procent = 100;
+  input::OnMouseMove(740, 560);  // over the bar
+  Button(1, true);
+  Step();
+  Button(1, false);
+  ASSERT_EQ(Match3Bonus->Active, 1);
+  EXPECT_EQ(Match3SelectX, 1);  // the sliding swap keeps its cells
+  for (int f = 0; f < 60 && (Match3Swapping || Match3IsSliding()); f++) Step();
+  EXPECT_EQ(Match3Swapping, 0);
+  // No line: the two gems went back where they were.
+  EXPECT_EQ(Match3Value[1][1], 4.0f);
+  EXPECT_EQ(Match3Value[2][1], 1.0f);
+}

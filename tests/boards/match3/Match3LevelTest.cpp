@@ -74,6 +74,20 @@ TEST(Match3Level, CompiledLayoutReadsBackIntoTheBoard) {
   EXPECT_EQ(Match3Goal, 1 + 2 + 1 + 3 + 2);
 }
 
+TEST(Match3Level, ValuesThePicturesLackStillLoadAndPlay) {
+  std::vector<uint8_t> bytes = CompileMatch3Level(kLayout);
+  PutInt(bytes, CellAt(1, 1, 1), 5);  // any spawn value above 0 is a spawn
+  PutInt(bytes, CellAt(4, 4, 3), 0);  // a gem of colour 0
+  PutInt(bytes, CellAt(5, 3, 3), 4);  // a box of strength 4
+  PutInt(bytes, 1952, 9);             // a colour the pictures lack
+  ASSERT_EQ(Read(bytes), "");
+  EXPECT_EQ(Match3Spawn[1][1], 5);
+  EXPECT_EQ(Match3Value[4][4], 0);
+  EXPECT_EQ(Match3Value[5][3], 4);
+  EXPECT_EQ(Match3Colours, (std::vector<uint8_t>{1, 9, 3}));
+  EXPECT_EQ(Match3Goal, 1 + 2 + 1 + 4 + 2);
+}
+
 struct BadFile {
   const char* name;
   std::function<void(std::vector<uint8_t>&)> spoil;
@@ -114,11 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
                   for (size_t at : {1948u, 1952u, 1956u}) PutInt(b, at, 2);
                 },
                 "two different"},
-        BadFile{"ColourNine", [](auto& b) { PutInt(b, 1952, 9); }, "colour 9"},
         BadFile{"FloorFour", [](auto& b) { PutInt(b, CellAt(2, 2, 0), 4); }, "floor 4"},
         BadFile{"KindSeven", [](auto& b) { PutInt(b, CellAt(2, 2, 2), 7); }, "kind 7"},
-        BadFile{"BoxOfFour", [](auto& b) { PutInt(b, CellAt(5, 3, 3), 4); }, "box strength"},
-        BadFile{"GemColourZero", [](auto& b) { PutInt(b, CellAt(4, 4, 3), 0); }, "gem colour"},
+        BadFile{"ColourBeyondAFloat", [](auto& b) { PutInt(b, CellAt(4, 4, 3), 0x7fffffff); },
+                "gem colour"},
         BadFile{"GemInAHole", [](auto& b) { PutInt(b, CellAt(9, 9, 2), CELL_GEM); },
                 "not playable"},
         BadFile{"SpawnOnAStone", [](auto& b) { PutInt(b, CellAt(2, 3, 1), 1); }, "not playable"},

@@ -246,7 +246,7 @@ TEST_F(Match3ScreenTest, NextMatch3LevelRestartsTheBoardInPlace) {
   EXPECT_EQ(TFreePlay::MaxLevel1, 2);
 }
 
-TEST_F(Match3ScreenTest, ANextLevelOfNoKnownGameIsNeverStarted) {
+TEST_F(Match3ScreenTest, ANextLevelOfNoKnownGameIsPassedOverAndTheBoardLeft) {
   auto stage = std::make_shared<TStage>();
   stage->AddLevel(CurrentLevel);
   auto odd = std::make_shared<TLevel>();
@@ -260,9 +260,12 @@ TEST_F(Match3ScreenTest, ANextLevelOfNoKnownGameIsNeverStarted) {
   ShowStatistic(4);
   LevelStatistic->Complete = 1;
   Step();
-  EXPECT_EQ(GameState, STATE_MATCH3);
-  EXPECT_EQ(TAdventure::Level, 2);
-  EXPECT_EQ(Match3BoardX, 200);  // still the board of the level before
+  // The odd level was the stage's last: the stage is over, and the won board is not kept
+  // running (where it would complete and pay again).
+  EXPECT_EQ(GameState, STATE_MAP);
+  EXPECT_EQ(TAdventure::Stage, 2);
+  EXPECT_EQ(TAdventure::Level, 1);
+  EXPECT_EQ(StageCompleted, 1);
   EXPECT_EQ(Played(StartLevelSound), 1);
   TAdventure::Stages.clear();
 }
