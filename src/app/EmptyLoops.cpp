@@ -4,9 +4,6 @@
 void MapLoop() {
   EmptyScreenLoop(true);
 }
-void CollapseLoop() {
-  EmptyScreenLoop(true);
-}
 void PuzzleLoop() {
   EmptyScreenLoop(true);
 }

@@ -64,6 +64,18 @@ PixmapRef DecodePixmap(const std::vector<uint8_t>& bytes);
 void AutoMidHandle(bool on);
 bool AutoMidHandleOn();
 
+// Sets the loader's handle mode for a scope and restores the one it found.
+class HandleMode {
+ public:
+  explicit HandleMode(bool centre) : was(AutoMidHandleOn()) { AutoMidHandle(centre); }
+  ~HandleMode() { AutoMidHandle(was); }
+  HandleMode(const HandleMode&) = delete;
+  HandleMode& operator=(const HandleMode&) = delete;
+
+ private:
+  bool was;
+};
+
 ImageRef LoadImage(const std::string& url, int flags = DEFAULT_FLAGS);
 ImageRef LoadAnimImage(const std::string& url, int cellW, int cellH, int first, int count,
                        int flags = DEFAULT_FLAGS);
@@ -72,6 +84,10 @@ ImageRef CreateImage(const Pixmap& pixels, int cellW = 0, int cellH = 0, int cou
 
 // Drawing: the image's handle lands on (x, y) + origin, rotated and scaled about it.
 void DrawImage(const Image& img, float x, float y, int frame = 0);
+// The same for a picture that may not be loaded: nothing is drawn then.
+inline void DrawImage(const ImageRef& img, float x, float y, int frame = 0) {
+  if (img) DrawImage(*img, x, y, frame);
+}
 void DrawImageRect(const Image& img, float x, float y, int sx, int sy, int sw, int sh,
                    int frame = 0);
 void DrawRect(float x, float y, float w, float h);  // filled

@@ -13,18 +13,6 @@ const std::string kMatch3 = "pak::Data/Match3/";
 const std::string kFon = "pak::Data\\Match3\\Fon\\";
 constexpr int SPECIAL_CELL = 46, SPECIAL_FRAMES = 32;
 
-// Sets the loader's handle mode for a while and restores the one it found.
-class HandleMode {
- public:
-  explicit HandleMode(bool centre) : was(gfx::AutoMidHandleOn()) { gfx::AutoMidHandle(centre); }
-  ~HandleMode() { gfx::AutoMidHandle(was); }
-  HandleMode(const HandleMode&) = delete;
-  HandleMode& operator=(const HandleMode&) = delete;
-
- private:
-  bool was;
-};
-
 gfx::ImageRef Picture(const std::string& name) {
   return gfx::LoadImage(kMatch3 + name);
 }
@@ -42,11 +30,11 @@ void Empty(std::array<gfx::ImageRef, N>& images) {
 
 void LoadBoardPictures() {
   {
-    HandleMode topLeft(false);
+    gfx::HandleMode topLeft(false);
     LoadNumbered(Match3FloorImage, "Tiles/tile");
     LoadNumbered(Match3StoneImage, "Tiles/stone");
   }
-  HandleMode centre(true);
+  gfx::HandleMode centre(true);
   LoadNumbered(Match3GemImage, "Elements/gem");
   LoadNumbered(Match3IceImage, "Elements/ice");
   LoadNumbered(Match3BoxImage, "Elements/box");
@@ -60,7 +48,7 @@ void LoadBoardPictures() {
 }
 
 void CreateHammerBar() {
-  HandleMode topLeft(false);
+  gfx::HandleMode topLeft(false);
   auto bonus = std::make_shared<TBonus_Match3>();
   bonus->BackImage = Picture("Bonus1.png");
   bonus->TopImage = Picture("Bonus2.png");
@@ -73,14 +61,6 @@ void CreateHammerBar() {
 }
 
 // ---- background ----
-
-// A swinging element: picture, pivot position, rest angle, amplitude, phase speed, handle.
-struct SwingSpec {
-  const char* file;
-  int x, y;
-  float rest, amplitude, speed;
-  float pivotX, pivotY;
-};
 
 constexpr std::array<SwingSpec, 3> kBranches = {{{"vetka1.png", 248, 0, -2, 3, 0.8f, 50, 0},
                                                  {"vetka2.png", 328, 0, -5, 5, 0.7f, 80, 10},
@@ -97,15 +77,6 @@ struct Match3Fon {
 
 std::unique_ptr<Match3Fon> Background;
 
-template <size_t N>
-void MakeSwings(std::array<FonAnimRef, N>& out, const std::array<SwingSpec, N>& specs) {
-  for (size_t i = 0; i < N; i++) {
-    const SwingSpec& s = specs[i];
-    out[i] = TFonAnim::Create(kFon + s.file, s.x, s.y, s.rest, s.amplitude, s.speed);
-    out[i]->image->SetHandle(s.pivotX, s.pivotY);
-  }
-}
-
 void DrawAt(const gfx::ImageRef& image, float x, float y) {
   if (image) gfx::DrawImage(*image, x, y);
 }
@@ -117,11 +88,11 @@ void LoadMatch3Resources() {
   LoadMatch3Fon();
   LoadBoardPictures();
   {
-    HandleMode topLeft(false);
+    gfx::HandleMode topLeft(false);
     Match3TimeBar = CreateTimeBar(485, 573);
   }
   CreateHammerBar();
-  HandleMode centre(true);
+  gfx::HandleMode centre(true);
   Match3Hint = TNMMHelp_Match3::Create(Picture("Tiles/nmm_help.png"));
 }
 
@@ -142,14 +113,14 @@ void FreeMatch3Resources() {
 void LoadMatch3Fon() {
   auto fon = std::make_unique<Match3Fon>();
   {
-    HandleMode topLeft(false);
+    gfx::HandleMode topLeft(false);
     fon->fon = gfx::LoadImage(kFon + "fon.png");
     fon->interface = gfx::LoadImage(kFon + "interface.png");
     fon->cloud = TCloud::Create(kFon + "cloud.png", 50, 0.3f);
-    MakeSwings(fon->branches, kBranches);
-    MakeSwings(fon->grass, kGrass);
+    MakeSwings(fon->branches, kFon, kBranches);
+    MakeSwings(fon->grass, kFon, kGrass);
   }
-  HandleMode centre(true);
+  gfx::HandleMode centre(true);
   TLeaf::Image = gfx::LoadAnimImage(kFon + "leaf.png", 32, 32, 0, 2);
   TLeaf::Clear();
   Background = std::move(fon);

@@ -17,7 +17,6 @@
 #include "boards/match3/Match3Level.h"
 #include "boards/match3/Match3Resources.h"
 #include "boards/match3/Match3Screen.h"
-#include "data/PakFile.h"
 #include "data/Profile.h"
 #include "effects/BoardFX.h"
 
@@ -124,25 +123,7 @@ class Match3ScreenTest : public FrameTest {
     TShineFX::Clear();
     TScoreFX::Clear();
     CurrentLevel = nullptr;
-    if (pak) pak->Free();
     FrameTest::TearDown();
-  }
-
-  // An archive in memory holding these members.
-  void Mount(const std::map<std::string, std::vector<uint8_t>>& members) {
-    if (pak) pak->Free();
-    pak = std::make_shared<TPakFile>();
-    std::vector<uint8_t> data;
-    for (const auto& [name, bytes] : members) {
-      std::string stored = name;  // the archive keeps its names with backslashes
-      std::replace(stored.begin(), stored.end(), '/', '\\');
-      pak->FileList.push_back(
-          {static_cast<int>(bytes.size()), static_cast<int>(data.size()), stored});
-      data.insert(data.end(), bytes.begin(), bytes.end());
-    }
-    pak->Stream = std::make_unique<io::MemoryStream>(std::move(data));
-    io::ClearStreamFactories();
-    io::RegisterStreamFactory(&MyStream::CreateStream);
   }
 
   static void Play(const std::string& name, const std::string& file) {
@@ -185,6 +166,4 @@ class Match3ScreenTest : public FrameTest {
           return false;
     return true;
   }
-
-  std::shared_ptr<TPakFile> pak;
 };
