@@ -56,14 +56,20 @@ TEST_F(Manifest, Match3PicturesAndLevelsArePresent) {
     EXPECT_TRUE(Has("pak::Data/Levels/Match3/" + std::to_string(n) + ".lvl")) << n;
 }
 
-TEST_F(Manifest, BoardPicturesThatExistHaveTheirStripLayouts) {
-  for (const ExpectedPicture& e : BoardPictures())
+TEST_F(Manifest, CollapsePicturesAndLevelsArePresent) {
+  ExpectAllPresent(CollapsePictures());
+  for (int n = 1; n <= 50; ++n)
+    EXPECT_TRUE(Has("pak::Data/Levels/Collapse/" + std::to_string(n) + ".lvl")) << n;
+}
+
+TEST_F(Manifest, PuzzlePicturesThatExistHaveTheirStripLayouts) {
+  for (const ExpectedPicture& e : PuzzlePictures())
     if (Has(e.path)) ExpectPicture(e, Picture(e.path));
 }
 
-// Enabled once the collapse and puzzle content is built.
-TEST_F(Manifest, DISABLED_BoardPicturesArePresent) {
-  for (const ExpectedPicture& e : BoardPictures()) EXPECT_TRUE(Has(e.path)) << Member(e.path);
+// Enabled once the puzzle content is built.
+TEST_F(Manifest, DISABLED_PuzzlePicturesArePresent) {
+  for (const ExpectedPicture& e : PuzzlePictures()) EXPECT_TRUE(Has(e.path)) << Member(e.path);
 }
 
 TEST_F(Manifest, FullScreenPaintingsCoverTheScreen) {

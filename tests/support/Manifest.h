@@ -166,8 +166,8 @@ inline const std::vector<ExpectedPicture>& Match3Pictures() {
   return all;
 }
 
-// The collapse and puzzle sets: checked when present, required once those boards land.
-inline const std::vector<ExpectedPicture>& BoardPictures() {
+// The collapse board set with its background and the level previews.
+inline const std::vector<ExpectedPicture>& CollapsePictures() {
   static const std::vector<ExpectedPicture> all = Join({
       Numbered("pak::Data/Collapse/Gems/gem", 1, 7, ".png"),
       Numbered("pak::Data/Collapse/Gems/gem", 1, 7, "l.png"),
@@ -179,6 +179,18 @@ inline const std::vector<ExpectedPicture>& BoardPictures() {
        {"pak::Data/Collapse/Bonus/flash.png", 46, 46, 32},
        {"pak::Data/Collapse/Bonus/light.png", 32, 512, 3}},
       Plain("pak::Data/Collapse/Tiles/", {"tile1.png", "tile2.png", "tile3.png", "Light.png"}),
+      Plain("pak::Data/Collapse/Fon/", {"fon.png", "water.png", "interface.png", "stone.png",
+                                        "waterfall_tex.png", "water_tex.png", "grass.png"}),
+      Numbered("pak::Data/Collapse/Fon/leaf", 1, 5, ".png"),
+      {{"pak::Data/Collapse/Fon/birds.png", 64, 36, 10}},
+      Numbered("pak::Data/Languages/English/Menu/LevelsCollapse/", 1, 50, ".jpg"),
+  });
+  return all;
+}
+
+// The puzzle set: checked when present, required once that board lands.
+inline const std::vector<ExpectedPicture>& PuzzlePictures() {
+  static const std::vector<ExpectedPicture> all = Join({
       Numbered("pak::Data/Puzzle/Tiles/tiles", 0, 3, ".png", 48, 52, 14),
       {{"pak::Data/Puzzle/Tiles/piece.png", 48, 52, 14},
        {"pak::Data/Puzzle/Tiles/board.png", 48, 52, 1},

@@ -50,7 +50,7 @@ constexpr std::array<SwingSpec, 5> kLeaves = {{{"leaf1.png", 151, -22, 315, 2, 0
 constexpr std::array<SwingSpec, 1> kGrass = {{{"grass.png", -36, 637, 20, 2, 0.7f, 65, 246}}};
 
 // Where the waterfall's spray rises: the foot of the fall in the painting.
-constexpr int SPRAY_X = 92, SPRAY_Y = 470;
+constexpr int SPRAY_X = 100, SPRAY_Y = 476;
 
 struct CollapseFon {
   gfx::ImageRef fon, water, interface, stone;

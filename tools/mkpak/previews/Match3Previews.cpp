@@ -3,8 +3,6 @@
 // pictures are taken from the staged match3 art; plain colours stand in where it is missing.
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -13,75 +11,14 @@
 #include "boards/match3/Match3Level.h"
 #include "platform/Graphics.h"
 #include "platform/Stream.h"
+#include "previews/PreviewKit.h"
 
 namespace mkpak {
 
 namespace {
 
 constexpr int LEVEL_COUNT = 50;
-// The picture window of the level selection's frame, with a margin the frame covers.
-constexpr int PREVIEW_W = 416, PREVIEW_H = 312;
-constexpr float SCALE = PREVIEW_W / 800.0f;
 constexpr int SPECIAL_CELL = 46;
-
-using Pixels = std::optional<gfx::Pixmap>;
-
-// A staged picture (written by an earlier builder), if there is one.
-Pixels Staged(const Stage& stage, const std::string& member) {
-  std::vector<uint8_t> bytes;
-  if (!io::LoadBytes(stage.Root() + "/" + member, bytes)) return std::nullopt;
-  gfx::PixmapRef pixels = gfx::DecodePixmap(bytes);
-  if (!pixels) return std::nullopt;
-  return *pixels;
-}
-
-// Bilinear sample of cell (0, 0) of `cellW` x `cellH` at (u, v); straight alpha.
-std::array<float, 4> Sample(const gfx::Pixmap& src, int cellW, int cellH, float u, float v) {
-  u = std::clamp(u, 0.0f, cellW - 1.0f);
-  v = std::clamp(v, 0.0f, cellH - 1.0f);
-  const int x0 = static_cast<int>(u), y0 = static_cast<int>(v);
-  const int x1 = std::min(x0 + 1, cellW - 1), y1 = std::min(y0 + 1, cellH - 1);
-  const float fx = u - x0, fy = v - y0;
-  std::array<float, 4> out{};
-  const int xs[2] = {x0, x1}, ys[2] = {y0, y1};
-  for (int j = 0; j < 2; j++)
-    for (int i = 0; i < 2; i++) {
-      const float w = (i ? fx : 1 - fx) * (j ? fy : 1 - fy);
-      const uint8_t* p = &src.rgba[(size_t(ys[j]) * src.width + xs[i]) * 4];
-      const float a = src.hasAlpha ? p[3] / 255.0f : 1.0f;
-      for (int c = 0; c < 3; c++) out[c] += w * a * p[c];
-      out[3] += w * a;
-    }
-  if (out[3] > 0)
-    for (int c = 0; c < 3; c++) out[c] /= out[3];
-  return out;
-}
-
-// Draws the first cell of `src` scaled into the rectangle (x, y, w, h) of `dst`.
-void DrawScaled(Picture& dst, const gfx::Pixmap& src, int cellW, int cellH, float x, float y,
-                float w, float h) {
-  const int left = std::max(0, static_cast<int>(std::floor(x)));
-  const int top = std::max(0, static_cast<int>(std::floor(y)));
-  const int right = std::min(dst.w, static_cast<int>(std::ceil(x + w)));
-  const int bottom = std::min(dst.h, static_cast<int>(std::ceil(y + h)));
-  for (int py = top; py < bottom; py++)
-    for (int px = left; px < right; px++) {
-      const float u = (px + 0.5f - x) * cellW / w - 0.5f;
-      const float v = (py + 0.5f - y) * cellH / h - 0.5f;
-      const auto s = Sample(src, cellW, cellH, u, v);
-      if (s[3] > 0)
-        BlendPixel(dst, px, py, static_cast<uint8_t>(s[0]), static_cast<uint8_t>(s[1]),
-                   static_cast<uint8_t>(s[2]), s[3]);
-    }
-}
-
-void FillRect(Picture& dst, float x, float y, float w, float h, uint32_t rgb, float alpha) {
-  for (int py = std::max(0, static_cast<int>(y)); py < std::min(dst.h, static_cast<int>(y + h));
-       py++)
-    for (int px = std::max(0, static_cast<int>(x)); px < std::min(dst.w, static_cast<int>(x + w));
-         px++)
-      BlendPixel(dst, px, py, uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), alpha);
-}
 
 // The pictures a board is drawn with, each optional.
 struct BoardArt {
@@ -120,30 +57,14 @@ constexpr uint32_t kGemColour[9] = {0,        0xe53935, 0xfb8c00, 0xfdd835, 0x43
 Picture Background(const BoardArt& art) {
   Picture p(PREVIEW_W, PREVIEW_H);
   if (art.background) {
-    const gfx::Pixmap& bg = *art.background;
-    DrawScaled(p, bg, bg.width, bg.height, 0, 0, PREVIEW_W, PREVIEW_H);
-    if (art.interface)
-      DrawScaled(p, *art.interface, art.interface->width, art.interface->height, 0, 0, PREVIEW_W,
-                 PREVIEW_H);
+    DrawScreen(p, art.background);
+    DrawScreen(p, art.interface);
     return p;
   }
   for (int y = 0; y < PREVIEW_H; y++)  // sky over sea
     FillRect(p, 0, static_cast<float>(y), PREVIEW_W, 1, y < PREVIEW_H / 2 ? 0x7cc8e8 : 0x2a8fb0,
              1.0f);
   return p;
-}
-
-// Draws a picture (its first cell of cell x cell, or all of it for cell 0) centred on
-// (cx, cy) at the preview's scale, or a square of that colour when the picture is missing.
-void Piece(Picture& p, const Pixels& image, float cx, float cy, uint32_t colour, float size,
-           int cell = 0) {
-  if (image) {
-    const int w = cell ? cell : image->width, h = cell ? cell : image->height;
-    DrawScaled(p, *image, w, h, cx - w * SCALE / 2, cy - h * SCALE / 2, w * SCALE, h * SCALE);
-    return;
-  }
-  const float s = size * SCALE;
-  FillRect(p, cx - s / 2, cy - s / 2, s, s, colour, 1.0f);
 }
 
 void DrawFloor(Picture& p, const BoardArt& art, int x, int y) {
