@@ -78,7 +78,8 @@ void DrawCell(Picture& p, const CollapseArt& art, int x, int y, int n) {
   if (CollItem[x][y] != ITEM_NONE)
     return Piece(p, art.item[CollItem[x][y]], cx, cy, 0x202020, 40, COLL_CELL);
   // The board fills its free cells with gems of the level's colours when it starts.
-  const int colour = CollColours[(size_t(x) * 7 + size_t(y) * 3 + size_t(n)) % CollColours.size()];
+  const size_t mix = size_t(x) * 7 + size_t(y) * 13 + size_t(x * y) * 5 + size_t(n) * 3;
+  const int colour = CollColours[mix % CollColours.size()];
   Piece(p, art.gem[std::clamp(colour, 1, 7)], cx, cy, 0xffffff, 36);
 }
 

@@ -138,13 +138,16 @@ Picture Interface() {
   return svg.Render();
 }
 
-// A boulder beside the fall; the birds pass behind it.
+// An outcrop of the cliff beside the fall, in the cliff's own rock: the game shows only the
+// band the birds fly through, so they seem to pass behind the cliff.
 Picture Stone() {
   Svg svg(110, 130);
-  Rock(svg, 55, 70, 48, 56, "#8a7a68");
+  svg.Add("<path d='M0,0 H70 C84,30 98,52 96,70 C94,92 84,112 74,130 H0Z' fill='" +
+          svg.Linear({{0, "#8d7d6c"}, {0.6, "#75655a"}, {1, "#5a4c40"}}, 0, 0, 1, 0) +
+          "' stroke='#3e342b' stroke-width='2'/>");
   svg.Add(
-      "<path d='M22,40 q14,-10 30,-4' stroke='#5fae3e' stroke-width='6' fill='none' "
-      "stroke-linecap='round'/>");
+      "<path d='M30,52 q20,-6 40,4 M20,84 q26,-5 52,3' stroke='#3e342b' stroke-width='1.6' "
+      "fill='none' opacity='0.6'/>");
   return svg.Render();
 }
 
