@@ -49,9 +49,6 @@ constexpr std::array<SwingSpec, 5> kLeaves = {{{"leaf1.png", 151, -22, 315, 2, 0
                                                {"leaf5.png", 820, -15, 31, 2, 0.7f, 40, 0}}};
 constexpr std::array<SwingSpec, 1> kGrass = {{{"grass.png", -36, 637, 20, 2, 0.7f, 65, 246}}};
 
-// Where the waterfall's spray rises: the foot of the fall in the painting.
-constexpr int SPRAY_X = 100, SPRAY_Y = 476;
-
 struct CollapseFon {
   gfx::ImageRef fon, water, interface, stone;
   std::shared_ptr<TWater> waterfall, lagoon;
@@ -95,7 +92,6 @@ void LoadCollapseFon() {
   MakeSwings(fon->leaves, kFon, kLeaves);
   MakeSwings(fon->grass, kFon, kGrass);
   fon->birds = TBird::Create(kFon + "birds.png", 64, 36, 0, 10, 320);
-  if (WaterfallEmitter) WaterfallEmitter->SetPosition(SPRAY_X, SPRAY_Y);
   Background = std::move(fon);
 }
 

@@ -11,8 +11,9 @@ namespace mkpak::collapseart {
 namespace {
 
 const std::string kFon = kCollapse + "Fon/";
-// The waterfall's channel in the painting, and the lagoon's shore line (screen coordinates).
-constexpr double kFallLeft = 40, kFallRight = 160, kFallTop = 160, kLagoon = 482;
+// The waterfall's channel in the painting, the pool's surface and its width (screen
+// coordinates). The water pictures cover only the pool's corner, so they cost little to draw.
+constexpr double kFallLeft = 40, kFallRight = 160, kFallTop = 160, kLagoon = 482, kPoolWidth = 260;
 
 std::string Rect(double x, double y, double w, double h, const std::string& fill) {
   return "<rect x='" + F(x) + "' y='" + F(y) + "' width='" + F(w) + "' height='" + F(h) +
@@ -34,9 +35,11 @@ Picture Painting() {
                svg.Linear({{0, "#5cc4ef"}, {0.7, "#a9e2f7"}, {1, "#e8f7ff"}}, 0, 0, 0, 1)));
   // Far hills, then the jungle behind the board: soft and low in contrast.
   svg.Add(
-      "<path d='M200,210 C300,150 380,170 470,190 S640,140 800,180 V600 H200Z' fill='#9cc9b0'/>");
-  svg.Add("<path d='M200,250 C320,215 430,240 540,228 S700,215 800,235 V600 H200Z' fill='" +
-          svg.Linear({{0, "#6fae7c"}, {1, "#3f7f56"}}, 0, 0, 0, 1) + "'/>");
+      "<path d='M200,210 C300,150 380,170 470,190 S640,140 800,180 V600 H250 V482 H200Z' "
+      "fill='#9cc9b0'/>");
+  svg.Add(
+      "<path d='M200,250 C320,215 430,240 540,228 S700,215 800,235 V600 H250 V482 H200Z' fill='" +
+      svg.Linear({{0, "#6fae7c"}, {1, "#3f7f56"}}, 0, 0, 0, 1) + "'/>");
   ui::Rng rng(21);
   for (int i = 0; i < 26; ++i)  // rounded canopy crowns
     svg.Add("<circle cx='" + F(rng.Range(220, 800)) + "' cy='" + F(rng.Range(250, 470)) + "' r='" +
@@ -63,10 +66,13 @@ Picture Painting() {
   svg.Add(
       "<path d='M0,122 C40,102 120,98 200,120' stroke='#5fae3e' stroke-width='9' fill='none' "
       "stroke-linecap='round'/>");
-  // Shore: sand and rocks at both ends of the lagoon, which stays open for the water below.
-  svg.Add(
-      "<path d='M250,482 C320,470 700,472 800,478 V490 C600,486 330,488 250,492Z' "
-      "fill='#e0b56e'/>");
+  // The beach right of the pool, which stays open for the water below.
+  svg.Add("<path d='M" + F(kPoolWidth - 14) + ",600 C" + F(kPoolWidth - 20) + ",540 " +
+          F(kPoolWidth - 6) + ",500 " + F(kPoolWidth + 20) + ",476 C420,466 700,470 800,474 " +
+          "V600Z' fill='" + svg.Linear({{0, "#f4d9a4"}, {1, "#e0b56e"}}, 0, 0, 0, 1) + "'/>");
+  for (int i = 0; i < 40; ++i)  // grains in the sand
+    svg.Add("<circle cx='" + F(rng.Range(kPoolWidth + 10, 790)) + "' cy='" +
+            F(rng.Range(485, 595)) + "' r='1.2' fill='#b8894a' opacity='0.5'/>");
   Rock(svg, 20, 560, 44, 30, "#7d6c5c");
   Rock(svg, 760, 575, 60, 34, "#7d6c5c");
   Rock(svg, 188, 488, 34, 18, "#8a7a68");
@@ -75,8 +81,8 @@ Picture Painting() {
 
 // Seen through the painting's holes: the pale falling water and the lagoon (drawn masked).
 Picture Water() {
-  Svg svg(800, 441);
-  svg.Add(Rect(0, 0, 800, 441,
+  Svg svg(kPoolWidth, 441);
+  svg.Add(Rect(0, 0, kPoolWidth, 441,
                svg.Linear({{0, "#7fd6e6"}, {0.75, "#2ec4d6"}, {1, "#1b8fa6"}}, 0, 0, 0, 1)));
   svg.Add(Rect(kFallLeft, 0, kFallRight - kFallLeft, kLagoon - 159,
                svg.Linear({{0, "#e8fbff"}, {0.5, "#b8ecf6"}, {1, "#ffffff"}}, 0, 0, 1, 0)));
@@ -89,7 +95,7 @@ Picture Water() {
 
 // Vertical streaks that wrap from the bottom to the top, so the texture flows without a seam.
 Picture FallTexture() {
-  Svg svg(200, 322);
+  Svg svg(kFallRight, 322);
   ui::Rng rng(31);
   for (int i = 0; i < 40; ++i) {
     const double x = rng.Range(kFallLeft, kFallRight), y = rng.Range(0, 322), h = rng.Range(30, 90);
@@ -100,12 +106,12 @@ Picture FallTexture() {
   return svg.Render();
 }
 
-// Ripples across the lagoon, wrapping vertically.
+// Ripples across the pool, wrapping vertically.
 Picture LagoonTexture() {
-  Svg svg(800, 118);
+  Svg svg(kPoolWidth, 118);
   ui::Rng rng(41);
-  for (int i = 0; i < 30; ++i) {
-    const double x = rng.Range(0, 760), y = rng.Range(0, 118), w = rng.Range(30, 90);
+  for (int i = 0; i < 12; ++i) {
+    const double x = rng.Range(0, kPoolWidth - 60), y = rng.Range(0, 118), w = rng.Range(30, 90);
     for (double shift : {-118.0, 0.0})
       svg.Add("<path d='M" + F(x) + "," + F(y + shift) + " q" + F(w / 4) + ",-4 " + F(w / 2) +
               ",0 t" + F(w / 2) +
