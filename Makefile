@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build setup clean contact-sheets
+.PHONY: play test build setup clean contact-sheets package
 
 play: build
 	cd $(BUILD)/game && ./palmora
@@ -20,6 +20,10 @@ setup:
 # Every picture of Data.pak on labelled sheets in $(BUILD)/contact-sheets, for review.
 contact-sheets: build
 	$(BUILD)/mkpak --contact-sheets $(BUILD)/game $(BUILD)/contact-sheets
+
+# A Debian package of the game: $(BUILD)/palmora_<version>_<arch>.deb (see the README).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

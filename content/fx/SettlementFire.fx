@@ -1,4 +1,4 @@
-# Embers rising from the settlement's campfire (at about 645, 205).
+# Embers rising from the settlement's campfire (at about 677, 210).
 # Behaviours: POSITION SPEED GRAVITY ANGLE SCALE COLOR ADDPAR ALPHA.
 emmFlag = POSITION SPEED GRAVITY ANGLE SCALE COLOR ALPHA ADDPAR
 # Automatic bursts (ADDPAR): frames to the first one, the pause range, particles per burst.
@@ -7,7 +7,7 @@ emmTimerMin = 1
 emmTimerMax = 3
 emmMaxParticle = 1
 # Where the spawn zone starts (callers that move the emitter replace it); blend: mask solid alpha light shade.
-emmPos = 640 203
+emmPos = 672 206
 emmBlend = light
 # Life in frames (60 per second) and the image frames particles pick from.
 parLifeMin = 20

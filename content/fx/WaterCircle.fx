@@ -7,7 +7,7 @@ emmTimerMin = 20
 emmTimerMax = 40
 emmMaxParticle = 1
 # Where the spawn zone starts (callers that move the emitter replace it); blend: mask solid alpha light shade.
-emmPos = 70 432
+emmPos = 672 312
 emmBlend = alpha
 # Life in frames (60 per second) and the image frames particles pick from.
 parLifeMin = 60
@@ -15,7 +15,7 @@ parLifeMax = 80
 parFrameStart = 0
 parFrameEnd = 0
 # Spawn zone size; speed in pixels per frame; gravity added to the velocity every frame.
-parZone = 70 18
+parZone = 60 14
 parSpeedMin = 0
 parSpeedMax = 0
 parGravityX = 0

@@ -1,5 +1,5 @@
-# Mist at the foot of the island map's waterfall (the waterfall of the map background
-# ends at about y 420 between x 80 and 130).
+# Mist at the foot of the island map's falls (they come down the eastern cliff between
+# x 690 and 716 and meet the lagoon at y 306).
 # Behaviours: POSITION SPEED GRAVITY ANGLE SCALE COLOR ADDPAR ALPHA.
 emmFlag = POSITION SPEED ANGLE SCALE ALPHA ADDPAR
 # Automatic bursts (ADDPAR): frames to the first one, the pause range, particles per burst.
@@ -8,7 +8,7 @@ emmTimerMin = 3
 emmTimerMax = 6
 emmMaxParticle = 1
 # Where the spawn zone starts (callers that move the emitter replace it); blend: mask solid alpha light shade.
-emmPos = 80 420
+emmPos = 680 298
 emmBlend = alpha
 # Life in frames (60 per second) and the image frames particles pick from.
 parLifeMin = 60
@@ -16,7 +16,7 @@ parLifeMax = 90
 parFrameStart = 0
 parFrameEnd = 0
 # Spawn zone size; speed in pixels per frame; gravity added to the velocity every frame.
-parZone = 50 12
+parZone = 46 12
 parSpeedMin = 0.2
 parSpeedMax = 0.5
 parGravityX = 0

@@ -7,7 +7,7 @@ emmTimerMin = 2
 emmTimerMax = 4
 emmMaxParticle = 1
 # Where the spawn zone starts (callers that move the emitter replace it); blend: mask solid alpha light shade.
-emmPos = 85 415
+emmPos = 684 300
 emmBlend = alpha
 # Life in frames (60 per second) and the image frames particles pick from.
 parLifeMin = 30

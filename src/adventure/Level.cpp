@@ -17,6 +17,7 @@
 #include "platform/Display.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
+#include "side/Minigame.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ void NextAdventureLevel() {
     StageCompleted = 1;
   }
   if (finished && !finished->MiniGame.empty()) {
-    // The minigame takes over here: Minigame.Set(finished, next) hands it the two levels
-    // once the minigame exists; it then starts next, or returns to the map when next is null.
+    // The minigame starts next afterwards, or returns to the map when next is null.
+    Minigame.Set(finished, next);
     SetState(STATE_MINIGAME);
   } else if (!next) {
     SetState(STATE_MAP);

@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "data/PakFile.h"
 #include "platform/Display.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/System.h"
 
-void InitGraphics(int width, int height, int fullScreen) {
+namespace {
+
+void OpenDisplay(int width, int height, int fullScreen) {
   if (display::CountModes() <= 0) sys::MessageAndEnd("Graphics error");
   if (!display::RendererAvailable()) sys::MessageAndEnd("Graphics init error");
   if (fullScreen) {
@@ -15,6 +18,20 @@ void InitGraphics(int width, int height, int fullScreen) {
     sys::Message("Cannot create fullscreen window");
   }
   if (!display::Open(width, height, false)) sys::MessageAndEnd("Cannot create graphics window");
+}
+
+}  // namespace
+
+void InitGraphics(int width, int height, int fullScreen) {
+  OpenDisplay(width, height, fullScreen);
+  SetWindowIcon(WINDOW_ICON);
+}
+
+void SetWindowIcon(const std::string& member) {
+  if (!DataPak || !DataPak->Contains(member)) return;  // an older archive has none: no icon
+  const auto bytes = DataPak->GetFile(member);
+  const gfx::PixmapRef icon = bytes ? gfx::DecodePixmap(*bytes) : nullptr;
+  if (icon) display::SetIcon(icon->width, icon->height, icon->rgba.data());
 }
 
 int RectsOverlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2, int debugDraw) {

@@ -3,6 +3,7 @@
 #include "app/Display.h"
 #include "app/FrameLoop.h"
 #include "app/ScreenLoops.h"
+#include "adventure/GameMap.h"
 #include "adventure/Level.h"
 #include "audio/Audio.h"
 #include "boards/frame/PauseTable.h"
@@ -98,6 +99,7 @@ void StartUp() {
   ShowLogos("Logo/logo.xml");
   LoadLoadingScreen();
   LoadResources();
+  CreateGameMap();
   CreatePauseButton();
   LoadProfile();
   Records.Load();

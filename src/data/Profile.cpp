@@ -20,6 +20,19 @@ bool EnsureFile(const std::string& path) {
   return io::SaveText(path, "");
 }
 
+int SavedFullScreen = 1;  // the mode in the settings file
+
+// The mode written for the current one: the file's own while the command line's mode stands.
+int FullScreenToSave() {
+  if (CommandLineFullScreen >= 0 && FullScreen == CommandLineFullScreen) return SavedFullScreen;
+  return FullScreen;
+}
+
+void ApplyCommandLineMode() {
+  SavedFullScreen = FullScreen;
+  if (CommandLineFullScreen >= 0) FullScreen = static_cast<uint8_t>(CommandLineFullScreen);
+}
+
 bool IsTipKey(int n) { return n >= 1 && n <= 29 && n != 14; }
 
 std::string Trim(const std::string& s) {
@@ -67,7 +80,8 @@ void SaveSettings() {
   auto ini = TIniFile::Open(SettingFile, 0);
   if (!ini) return;
   ini->WriteString("Setting", "Player", PlayerName);
-  ini->WriteInt("Setting", "FullScreen", FullScreen);
+  SavedFullScreen = FullScreenToSave();
+  ini->WriteInt("Setting", "FullScreen", SavedFullScreen);
   ini->WriteFloat("Setting", "Sound", Sound::GetVolume());
   ini->WriteFloat("Setting", "Music", Music::GetVolume());
   ini->Close();
@@ -80,6 +94,7 @@ void LoadSettings() {
     FullScreen = 1;
     Sound::SetVolume(0.8f);
     Music::SetVolume(0.8f);
+    ApplyCommandLineMode();
     SaveSettings();
     return;
   }
@@ -88,6 +103,7 @@ void LoadSettings() {
   Sound::SetVolume(ini->ReadFloat("Setting", "Sound", 0.0f));
   Music::SetVolume(ini->ReadFloat("Setting", "Music", 0.0f));
   ini->Close();
+  ApplyCommandLineMode();
 }
 
 void ResetProfile() {

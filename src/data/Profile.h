@@ -13,6 +13,10 @@ inline std::array<int, 30> TipValue{};  // [1..29], no 14: 1 while a tip is stil
 inline std::array<int, 16> BuildingBuilt{};  // [1..15]: 1 once built
 inline std::array<int, 5> ScenePending{};    // [0..4]: 1 while a story scene is still to show
 
+// Display mode asked for on the command line (-1 none, 0 window, 1 full screen). It holds for
+// this run only: while the game stays in that mode, saving keeps the mode read from the file.
+inline int CommandLineFullScreen = -1;
+
 void LoadSettings();
 void SaveSettings();
 void LoadProfile();

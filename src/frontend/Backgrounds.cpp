@@ -9,6 +9,30 @@ namespace {
 
 const std::string kMenuFon = "pak::Data\\Menu\\Fon\\";
 
+// A swinging element: picture, pivot position, rest angle, amplitude, phase speed, handle.
+struct SwingSpec {
+  const char* file;
+  int x, y;
+  float rest, amplitude, speed;
+  float pivotX, pivotY;
+};
+
+FonAnimRef MakeSwing(const std::string& folder, const SwingSpec& s) {
+  auto anim = TFonAnim::Create(folder + s.file, s.x, s.y, s.rest, s.amplitude, s.speed);
+  anim->image->SetHandle(s.pivotX, s.pivotY);
+  return anim;
+}
+
+// Pictures are placed by their top-left corner whatever the loader's handle mode is.
+class TopLeftLoading {
+ public:
+  TopLeftLoading() : was(gfx::AutoMidHandleOn()) { gfx::AutoMidHandle(false); }
+  ~TopLeftLoading() { gfx::AutoMidHandle(was); }
+
+ private:
+  bool was;
+};
+
 // The island behind the main menu.
 struct MenuFon {
   gfx::ImageRef fon, water, grass, flower, palm;
@@ -34,6 +58,11 @@ constexpr std::array<SwingSpec, 3> kGrassAnim = {
      {"grass_anim_2.png", -24, 517, 23, 5, 0.7f, 50, 190},
      {"grass_anim_3.png", 870, 556, 328, 3, 0.8f, 70, 170}}};
 
+template <size_t N>
+void MakeSwings(std::array<FonAnimRef, N>& out, const std::array<SwingSpec, N>& specs) {
+  for (size_t i = 0; i < N; ++i) out[i] = MakeSwing(kMenuFon, specs[i]);
+}
+
 void DrawAt(const gfx::ImageRef& image, float x, float y) {
   if (image) gfx::DrawImage(*image, x, y);
 }
@@ -41,7 +70,7 @@ void DrawAt(const gfx::ImageRef& image, float x, float y) {
 }  // namespace
 
 void LoadMenuFon() {
-  gfx::HandleMode topLeft(false);
+  TopLeftLoading topLeft;
   auto m = std::make_unique<MenuFon>();
   m->fon = gfx::LoadImage(kMenuFon + "fon.png");
   m->water = gfx::LoadImage(kMenuFon + "water.png");
@@ -50,9 +79,9 @@ void LoadMenuFon() {
   m->palm = gfx::LoadImage(kMenuFon + "palm.png");
   m->cloud = TCloud::Create(kMenuFon + "cloud.png", 50, 0.3f);
   m->waterTex = TWater::Create(kMenuFon + "water_tex.png", 0, 379, 0.08f, 0.2f);
-  MakeSwings(m->leaf1, kMenuFon, kLeaf1);
-  MakeSwings(m->leaf2, kMenuFon, kLeaf2);
-  MakeSwings(m->grassAnim, kMenuFon, kGrassAnim);
+  MakeSwings(m->leaf1, kLeaf1);
+  MakeSwings(m->leaf2, kLeaf2);
+  MakeSwings(m->grassAnim, kGrassAnim);
   for (size_t i = 0; i < m->butterflies.size(); ++i)
     m->butterflies[i] = TButterfly::LoadFromXML(kMenuFon + "b" + std::to_string(i + 1) + ".xml");
   MenuBackground = std::move(m);

@@ -279,9 +279,3 @@ void TButterfly::Draw() {
   const gfx::ImageRef& image = dir == 0 ? image1 : image2;
   if (image) gfx::DrawImage(*image, x, y, static_cast<int>(anim));
 }
-
-FonAnimRef MakeSwing(const std::string& folder, const SwingSpec& s) {
-  auto anim = TFonAnim::Create(folder + s.file, s.x, s.y, s.rest, s.amplitude, s.speed);
-  anim->image->SetHandle(s.pivotX, s.pivotY);
-  return anim;
-}

@@ -1,7 +1,6 @@
 // The small animations that bring the screen backgrounds to life: swinging pictures, drifting
 // clouds, flowing water, passing birds, falling leaves and wandering butterflies.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -31,23 +30,6 @@ class TFonAnim {
   virtual void Draw();
 };
 using FonAnimRef = std::shared_ptr<TFonAnim>;
-
-// A swinging element as a background lists it: picture, pivot position, rest angle,
-// amplitude, phase speed, and the handle set after loading.
-struct SwingSpec {
-  const char* file;
-  int x, y;
-  float rest, amplitude, speed;
-  float pivotX, pivotY;
-};
-
-FonAnimRef MakeSwing(const std::string& folder, const SwingSpec& s);
-
-template <size_t N>
-void MakeSwings(std::array<FonAnimRef, N>& out, const std::string& folder,
-                const std::array<SwingSpec, N>& specs) {
-  for (size_t i = 0; i < N; ++i) out[i] = MakeSwing(folder, specs[i]);
-}
 
 // An 800-pixel band drawn twice so that it scrolls to the right without a gap.
 class TCloud {

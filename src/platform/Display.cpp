@@ -1,6 +1,7 @@
 #include "platform/Display.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -27,6 +28,9 @@ State& S() {
 bool InitVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Read by the X11 and Wayland back ends when the window is made; a value set by the user wins.
+  setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
   return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
 }
 
@@ -127,6 +131,15 @@ bool IsFullScreen() {
 void SetTitle(const std::string& title) {
   S().title = title;
   if (S().window) SDL_SetWindowTitle(S().window, title.c_str());
+}
+
+void SetIcon(int width, int height, const uint8_t* rgba) {
+  if (!S().window || width <= 0 || height <= 0) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height,
+                                                         32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(S().window, icon);
+  SDL_FreeSurface(icon);
 }
 
 void Close() {

@@ -1,5 +1,6 @@
 // The window, the renderer and the frame flip.
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace display {
@@ -10,6 +11,11 @@ bool Open(int width, int height, bool fullScreen);  // (re)opens; keeps loaded i
 bool IsOpen();
 bool IsFullScreen();
 void SetTitle(const std::string& title);
+// The window's icon, from a picture of RGBA rows; nothing without a window.
+void SetIcon(int width, int height, const uint8_t* rgba);
+// Window class and application id: the name of the desktop entry, so docks group the window
+// with its launcher.
+inline constexpr const char* kAppId = "net.palmora.Palmora";
 void Close();
 // Presents the back buffer, then pumps input. Calls the test flip hook first.
 void Flip();

@@ -64,18 +64,6 @@ PixmapRef DecodePixmap(const std::vector<uint8_t>& bytes);
 void AutoMidHandle(bool on);
 bool AutoMidHandleOn();
 
-// Sets the loader's handle mode for a scope and restores the one it found.
-class HandleMode {
- public:
-  explicit HandleMode(bool centre) : was(AutoMidHandleOn()) { AutoMidHandle(centre); }
-  ~HandleMode() { AutoMidHandle(was); }
-  HandleMode(const HandleMode&) = delete;
-  HandleMode& operator=(const HandleMode&) = delete;
-
- private:
-  bool was;
-};
-
 ImageRef LoadImage(const std::string& url, int flags = DEFAULT_FLAGS);
 ImageRef LoadAnimImage(const std::string& url, int cellW, int cellH, int first, int count,
                        int flags = DEFAULT_FLAGS);

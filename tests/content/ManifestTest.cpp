@@ -62,14 +62,13 @@ TEST_F(Manifest, CollapsePicturesAndLevelsArePresent) {
     EXPECT_TRUE(Has("pak::Data/Levels/Collapse/" + std::to_string(n) + ".lvl")) << n;
 }
 
-TEST_F(Manifest, PuzzlePicturesThatExistHaveTheirStripLayouts) {
-  for (const ExpectedPicture& e : PuzzlePictures())
-    if (Has(e.path)) ExpectPicture(e, Picture(e.path));
-}
-
-// Enabled once the puzzle content is built.
-TEST_F(Manifest, DISABLED_PuzzlePicturesArePresent) {
-  for (const ExpectedPicture& e : PuzzlePictures()) EXPECT_TRUE(Has(e.path)) << Member(e.path);
+TEST_F(Manifest, PuzzlePicturesLevelsAndTimersArePresent) {
+  ExpectAllPresent(PuzzlePictures());
+  for (int n = 1; n <= 50; ++n)
+    EXPECT_TRUE(Has("pak::Data/Levels/Puzzle/" + std::to_string(n) + ".lvl")) << n;
+  EXPECT_TRUE(Has("pak::Data/Levels/Puzzle/Timer.ini"));
+  for (int n = 1; n <= 2; ++n)
+    EXPECT_TRUE(Has("pak::Data/Puzzle/Fon/b" + std::to_string(n) + ".xml"));
 }
 
 TEST_F(Manifest, FullScreenPaintingsCoverTheScreen) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "data/BitmapFont.h"
 #include "effects/Text.h"
@@ -11,7 +13,9 @@ namespace {
 
 // A measuring-only font: "A" advances 10, "B" 12, every glyph is followed by 2 pixels.
 std::shared_ptr<TBitmapFont> TestFont() {
-  const auto path = std::filesystem::temp_directory_path() / "palmora_fx_text.fnt";
+  // One file per process: test cases run in parallel, in this and other build trees.
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("palmora_fx_text_" + std::to_string(getpid()) + ".fnt");
   io::SaveText(path.string(), R"(<?xml version="1.0"?>
 <font>
   <info size="20" padding="1,0,1,0"/>

@@ -188,7 +188,7 @@ inline const std::vector<ExpectedPicture>& CollapsePictures() {
   return all;
 }
 
-// The puzzle set: checked when present, required once that board lands.
+// The puzzle set with its background and the level previews.
 inline const std::vector<ExpectedPicture>& PuzzlePictures() {
   static const std::vector<ExpectedPicture> all = Join({
       Numbered("pak::Data/Puzzle/Tiles/tiles", 0, 3, ".png", 48, 52, 14),
@@ -202,6 +202,24 @@ inline const std::vector<ExpectedPicture>& PuzzlePictures() {
        {"pak::Data/Puzzle/Bin.png", 85, 96, 3},
        {"pak::Data/Puzzle/BinArrow.png", 32, 32, 2},
        {"pak::Data/Puzzle/btnPiece.png", 80, 32, 3}},
+      Plain("pak::Data/Puzzle/Fon/",
+            {"fon.png", "interface.png", "water.png", "water_tex.png", "cloud.png", "leaf1.png",
+             "leaf2.png", "leaf3.png", "leaf4.png", "leaf5.png", "grass1.png", "grass2.png",
+             "grass3.png"}),
+      Numbered("pak::Data/Languages/English/Menu/LevelsPuzzle/", 1, 50, ".jpg"),
+  });
+  return all;
+}
+
+// The bonus game's pictures and the comic pages: panels "1" ... "13", balloons "d1" ... "d7";
+// panels 2, 3, 6, 8, 11 and the balloons are localised.
+inline const std::vector<ExpectedPicture>& SidePictures() {
+  static const std::vector<ExpectedPicture> all = Join({
+      {{"pak::Data/Minigame/sunduk.png", 134, 134, 2}, {"pak::Data/Minigame/piece.png", 48, 52, 9}},
+      Plain("pak::Data/Comix/",
+            {"1.png", "4.png", "5.png", "7.png", "9.png", "10.png", "12.png", "13.png"}),
+      Plain("Comix/", {"2.png", "3.png", "6.png", "8.png", "11.png"}),
+      Numbered("Comix/d", 1, 7, ".png"),
   });
   return all;
 }
@@ -350,5 +368,6 @@ inline std::vector<std::string> TextKeys() {
   for (int i = 1; i <= 7; ++i) keys.push_back("TROPHY_" + std::to_string(i));
   for (int i = 1; i <= 5; ++i) keys.push_back("BUILD_ERROR_" + std::to_string(i));
   for (int i = 1; i <= 4; ++i) keys.push_back("SC_SHOP" + std::to_string(i) + "_COMPLETE");
+  for (int i = 1; i <= 7; ++i) keys.push_back("COMIX_D" + std::to_string(i));
   return keys;
 }

@@ -1,6 +1,7 @@
 // mkpak <content dir> <game dir>: runs every registered builder into a staging folder, packs
 // the staged "Data/" tree into <game dir>/Data.pak and writes the on-disk logo beside it.
 // mkpak --contact-sheets <game dir> <out dir>: sheets of every staged picture, for review.
+// mkpak --icons <out dir> <app id>: the desktop icons of an install, in the hicolor layout.
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -9,6 +10,7 @@
 
 #include "ContactSheet.h"
 #include "Mkpak.h"
+#include "art/icon/Icon.h"
 #include "data/PakFile.h"
 
 namespace fs = std::filesystem;
@@ -39,10 +41,20 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--contact-sheets")
     return mkpak::WriteContactSheets(fs::absolute(argv[2]), fs::absolute(argv[3]));
+  if (argc == 4 && std::string(argv[1]) == "--icons") {
+    try {
+      mkpak::WriteIcons(argv[2], argv[3]);
+      return 0;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "mkpak: %s\n", e.what());
+      return 1;
+    }
+  }
   if (argc != 3) {
     std::fprintf(stderr,
                  "usage: mkpak <content dir> <game dir>\n"
-                 "       mkpak --contact-sheets <game dir> <out dir>\n");
+                 "       mkpak --contact-sheets <game dir> <out dir>\n"
+                 "       mkpak --icons <out dir> <app id>\n");
     return 2;
   }
   try {

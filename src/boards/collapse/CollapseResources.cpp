@@ -4,8 +4,10 @@
 
 #include "adventure/Level.h"
 #include "boards/frame/TimeBar.h"
+#include "data/HandleMode.h"
 #include "data/Resources.h"
 #include "frontend/FonAnim.h"
+#include "frontend/FonSwing.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ gfx::ImageRef Item(const std::string& name) {
 }
 
 void LoadBoardPictures() {
-  gfx::HandleMode centre(true);
+  HandleMode centre(true);
   for (int n = 1; n <= 7; n++) CollGemImage[n] = Picture("Gems/gem" + std::to_string(n) + ".png");
   for (int n = 1; n <= 7; n++)
     CollGemLitImage[n] = Picture("Gems/gem" + std::to_string(n) + "l.png");
@@ -65,7 +67,7 @@ void LoadCollapseResources() {
   ShowLoading();
   LoadCollapseFon();
   LoadBoardPictures();
-  gfx::HandleMode topLeft(false);
+  HandleMode topLeft(false);
   CollTimeBar = CreateTimeBar(485, 573);
 }
 
@@ -81,7 +83,7 @@ void FreeCollapseResources() {
 }
 
 void LoadCollapseFon() {
-  gfx::HandleMode topLeft(false);
+  HandleMode topLeft(false);
   auto fon = std::make_unique<CollapseFon>();
   fon->fon = gfx::LoadImage(kFon + "fon.png");
   fon->water = gfx::LoadImage(kFon + "water.png");
@@ -89,8 +91,8 @@ void LoadCollapseFon() {
   fon->stone = gfx::LoadImage(kFon + "stone.png");
   fon->waterfall = TWater::Create(kFon + "waterfall_tex.png", 0, 160, 1.0f, 0.2f);
   fon->lagoon = TWater::Create(kFon + "water_tex.png", 0, 482, 0.1f, 0.2f);
-  MakeSwings(fon->leaves, kFon, kLeaves);
-  MakeSwings(fon->grass, kFon, kGrass);
+  MakeSwings(fon->leaves, kLeaves, kFon);
+  MakeSwings(fon->grass, kGrass, kFon);
   fon->birds = TBird::Create(kFon + "birds.png", 64, 36, 0, 10, 320);
   Background = std::move(fon);
 }

@@ -28,15 +28,23 @@ bool InArchive(const std::string& member) {
   return false;
 }
 
-void ShowLevelStatistic(int timeBonus, int levelScore, int coins) {
+// The second line is the time bonus, or what the board counts instead.
+void ShowLevelStatistic(const char* secondKey, int second, int levelScore, int coins) {
   ShowStatistic(4);
   LevelStatistic->SetItem(0, GameText.Find("LEVEL"), CurrentLevel->Name);
-  LevelStatistic->SetItem(1, GameText.Find("TIME_BONUS"), std::to_string(timeBonus));
+  LevelStatistic->SetItem(1, GameText.Find(secondKey), std::to_string(second));
   LevelStatistic->SetItem(2, GameText.Find("LEVEL_SCORE"), std::to_string(levelScore));
   if (PlayMode == PLAY_FREEPLAY)
     LevelStatistic->SetItem(3, GameText.Find("TOTAL_SCORE"), std::to_string(Score::value));
   else
     LevelStatistic->SetItem(3, GameText.Find("LEVEL_COIN"), "$" + std::to_string(coins));
+}
+
+// Coins for the level's score (in the adventure only), then the statistics.
+void PayLevel(const char* secondKey, int second, int levelScore) {
+  const int coins = levelScore / 10;
+  if (PlayMode != PLAY_FREEPLAY) Coin::Plus(coins, 0);
+  ShowLevelStatistic(secondKey, second, levelScore, coins);
 }
 
 void StatisticDismissed(const TBoardScreen& board) {
@@ -92,10 +100,12 @@ bool RunBoardOverlay(const TBoardScreen& board) {
 void FinishBoardLevel(int timeProcent) {
   const int timeBonus = RelaxMode ? 0 : timeProcent * 10;
   const int levelScore = Score::value - Score::temp + timeBonus;
-  const int coins = levelScore / 10;
-  if (PlayMode != PLAY_FREEPLAY) Coin::Plus(coins, 0);
   if (timeBonus > 0) Score::Plus(timeBonus);
-  ShowLevelStatistic(timeBonus, levelScore, coins);
+  PayLevel("TIME_BONUS", timeBonus, levelScore);
+}
+
+void FinishBoardLevelCounting(const char* key, int count) {
+  PayLevel(key, count, Score::value - Score::temp);
 }
 
 io::StreamRef OpenLevelFile(const std::string& file) {

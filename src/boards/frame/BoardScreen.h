@@ -37,6 +37,9 @@ bool RunBoardOverlay(const TBoardScreen& board);
 // The end of a won level: time bonus (none in relaxed mode), coins in the adventure, and
 // the statistics with level, time bonus, level score and coins or total score.
 void FinishBoardLevel(int timeProcent);
+// The same for a board without a time bonus: the second line shows a count of the level
+// under the text key (such as the tiles of a puzzle level).
+void FinishBoardLevelCounting(const char* key, int count);
 
 // The archive stream of a level file; a missing file ends the program with its message.
 io::StreamRef OpenLevelFile(const std::string& file);

@@ -5,7 +5,9 @@
 #include "adventure/Level.h"
 #include "boards/frame/TimeBar.h"
 #include "boards/match3/Match3Bonus.h"
+#include "data/HandleMode.h"
 #include "frontend/FonAnim.h"
+#include "frontend/FonSwing.h"
 
 namespace {
 
@@ -30,11 +32,11 @@ void Empty(std::array<gfx::ImageRef, N>& images) {
 
 void LoadBoardPictures() {
   {
-    gfx::HandleMode topLeft(false);
+    HandleMode topLeft(false);
     LoadNumbered(Match3FloorImage, "Tiles/tile");
     LoadNumbered(Match3StoneImage, "Tiles/stone");
   }
-  gfx::HandleMode centre(true);
+  HandleMode centre(true);
   LoadNumbered(Match3GemImage, "Elements/gem");
   LoadNumbered(Match3IceImage, "Elements/ice");
   LoadNumbered(Match3BoxImage, "Elements/box");
@@ -48,7 +50,7 @@ void LoadBoardPictures() {
 }
 
 void CreateHammerBar() {
-  gfx::HandleMode topLeft(false);
+  HandleMode topLeft(false);
   auto bonus = std::make_shared<TBonus_Match3>();
   bonus->BackImage = Picture("Bonus1.png");
   bonus->TopImage = Picture("Bonus2.png");
@@ -88,11 +90,11 @@ void LoadMatch3Resources() {
   LoadMatch3Fon();
   LoadBoardPictures();
   {
-    gfx::HandleMode topLeft(false);
+    HandleMode topLeft(false);
     Match3TimeBar = CreateTimeBar(485, 573);
   }
   CreateHammerBar();
-  gfx::HandleMode centre(true);
+  HandleMode centre(true);
   Match3Hint = TNMMHelp_Match3::Create(Picture("Tiles/nmm_help.png"));
 }
 
@@ -113,14 +115,14 @@ void FreeMatch3Resources() {
 void LoadMatch3Fon() {
   auto fon = std::make_unique<Match3Fon>();
   {
-    gfx::HandleMode topLeft(false);
+    HandleMode topLeft(false);
     fon->fon = gfx::LoadImage(kFon + "fon.png");
     fon->interface = gfx::LoadImage(kFon + "interface.png");
     fon->cloud = TCloud::Create(kFon + "cloud.png", 50, 0.3f);
-    MakeSwings(fon->branches, kFon, kBranches);
-    MakeSwings(fon->grass, kFon, kGrass);
+    MakeSwings(fon->branches, kBranches, kFon);
+    MakeSwings(fon->grass, kGrass, kFon);
   }
-  gfx::HandleMode centre(true);
+  HandleMode centre(true);
   TLeaf::Image = gfx::LoadAnimImage(kFon + "leaf.png", 32, 32, 0, 2);
   TLeaf::Clear();
   Background = std::move(fon);

@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,9 @@
 #include "boards/collapse/CollapseResources.h"
 #include "boards/collapse/CollapseScreen.h"
 #include "boards/frame/TimeBar.h"
+#include "data/PakFile.h"
 #include "effects/BoardFX.h"
+#include "support/MemoryPak.h"
 
 // Six columns of five rows: target floors with an ice and a board among them.
 inline const char* kCollSmallLevel = R"(colours: 1 2 3
@@ -115,7 +119,14 @@ class CollapseScreenTest : public FrameTest {
     TShineFX::Clear();
     TScoreFX::Clear();
     CurrentLevel = nullptr;
+    if (pak) pak->Free();
     FrameTest::TearDown();
+  }
+
+  // An archive in memory holding these members.
+  void Mount(const std::map<std::string, std::vector<uint8_t>>& members) {
+    if (pak) pak->Free();
+    pak = MountMemoryPak(members);
   }
 
   static void Play(const std::string& name, const std::string& file) {
@@ -158,4 +169,6 @@ class CollapseScreenTest : public FrameTest {
       for (int y = 0; y < COLL_SIZE; y++)
         if (CollGem[x][y] > 0) CollGem[x][y] = 1 + (x + y) % 2;
   }
+
+  std::shared_ptr<TPakFile> pak;
 };

@@ -4,8 +4,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +17,6 @@
 #include "boards/frame/TimeIsUp.h"
 #include "data/BitmapFont.h"
 #include "data/GameText.h"
-#include "data/PakFile.h"
 #include "data/Profile.h"
 #include "data/Resources.h"
 #include "effects/Text.h"
@@ -76,7 +73,6 @@ class FrameTest : public ::testing::Test {
     Records.Score.fill(0);
   }
   void TearDown() override {
-    if (pak) pak->Free();
     LevelStatistic = nullptr;
     PauseTable = nullptr;
     TimeIsUp = nullptr;
@@ -93,24 +89,6 @@ class FrameTest : public ::testing::Test {
 
   static void Escape() { HitKey(input::KEY_ESCAPE); }
 
-  // An archive in memory holding these members.
-  void Mount(const std::map<std::string, std::vector<uint8_t>>& members) {
-    if (pak) pak->Free();
-    pak = std::make_shared<TPakFile>();
-    std::vector<uint8_t> data;
-    for (const auto& [name, bytes] : members) {
-      std::string stored = name;  // the archive keeps its names with backslashes
-      std::replace(stored.begin(), stored.end(), '/', '\\');
-      pak->FileList.push_back(
-          {static_cast<int>(bytes.size()), static_cast<int>(data.size()), stored});
-      data.insert(data.end(), bytes.begin(), bytes.end());
-    }
-    pak->Stream = std::make_unique<io::MemoryStream>(std::move(data));
-    io::ClearStreamFactories();
-    io::RegisterStreamFactory(&MyStream::CreateStream);
-  }
-
   FakeDevice* device = nullptr;
-  std::shared_ptr<TPakFile> pak;
   TempAppData appData;  // records and profiles are written to a folder of this test's own
 };

@@ -17,8 +17,10 @@
 #include "boards/match3/Match3Level.h"
 #include "boards/match3/Match3Resources.h"
 #include "boards/match3/Match3Screen.h"
+#include "data/PakFile.h"
 #include "data/Profile.h"
 #include "effects/BoardFX.h"
+#include "support/MemoryPak.h"
 
 // Six columns and five rows of target floor under a row of spawn cells.
 inline const char* kSmallLevel = R"(colours: 1 2 3 4
@@ -123,7 +125,14 @@ class Match3ScreenTest : public FrameTest {
     TShineFX::Clear();
     TScoreFX::Clear();
     CurrentLevel = nullptr;
+    if (pak) pak->Free();
     FrameTest::TearDown();
+  }
+
+  // An archive in memory holding these members.
+  void Mount(const std::map<std::string, std::vector<uint8_t>>& members) {
+    if (pak) pak->Free();
+    pak = MountMemoryPak(members);
   }
 
   static void Play(const std::string& name, const std::string& file) {
@@ -166,4 +175,6 @@ class Match3ScreenTest : public FrameTest {
           return false;
     return true;
   }
+
+  std::shared_ptr<TPakFile> pak;
 };

@@ -47,8 +47,8 @@ Picture Background(const CollapseArt& art) {
   Picture p(PREVIEW_W, PREVIEW_H);
   FillRect(p, 0, 0, PREVIEW_W, PREVIEW_H, 0x2ec4d6, 1.0f);
   if (art.water)  // drawn from y 159 of the screen, under the painting
-    DrawScaled(p, *art.water, art.water->width, art.water->height, 0, 159 * SCALE,
-               art.water->width * SCALE, art.water->height * SCALE);
+    DrawScaled(p, *art.water, art.water->width, art.water->height, 0, 159 * PREVIEW_SCALE,
+               art.water->width * PREVIEW_SCALE, art.water->height * PREVIEW_SCALE);
   DrawScreen(p, art.background);
   DrawScreen(p, art.interface);
   return p;
@@ -57,7 +57,7 @@ Picture Background(const CollapseArt& art) {
 // The whole board of the strip: its second cell.
 void DrawBoardBlock(Picture& p, const Pixels& strip, float cx, float cy) {
   if (!strip) return Piece(p, strip, cx, cy, 0x9a6a2a, 44);
-  const float s = COLL_CELL * SCALE;
+  const float s = COLL_CELL * PREVIEW_SCALE;
   gfx::Pixmap whole = *strip;
   // Shift the second cell to the front so DrawScaled takes it as the first.
   for (int y = 0; y < whole.height; y++)
@@ -71,7 +71,7 @@ void DrawBoardBlock(Picture& p, const Pixels& strip, float cx, float cy) {
 void DrawCell(Picture& p, const CollapseArt& art, int x, int y, int n) {
   const int floor = CollTile[x][y];
   if (floor == 0) return;
-  const float cx = CollCellCentreX(x) * SCALE, cy = CollCellCentreY(y) * SCALE;
+  const float cx = CollCellCentreX(x) * PREVIEW_SCALE, cy = CollCellCentreY(y) * PREVIEW_SCALE;
   Piece(p, art.floor[std::min(floor, 3)], cx, cy, 0xf4e2bb, COLL_CELL);
   if (CollBlock[x][y] == BLOCK_ICE) return Piece(p, art.ice, cx, cy, 0xbfe8ff, 44);
   if (CollBlock[x][y] != BLOCK_NONE) return DrawBoardBlock(p, art.board, cx, cy);

@@ -3,6 +3,8 @@
 // pictures are taken from the staged match3 art; plain colours stand in where it is missing.
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +20,7 @@ namespace mkpak {
 namespace {
 
 constexpr int LEVEL_COUNT = 50;
+constexpr float SCALE = PREVIEW_W / 800.0f;
 constexpr int SPECIAL_CELL = 46;
 
 // The pictures a board is drawn with, each optional.
@@ -57,8 +60,11 @@ constexpr uint32_t kGemColour[9] = {0,        0xe53935, 0xfb8c00, 0xfdd835, 0x43
 Picture Background(const BoardArt& art) {
   Picture p(PREVIEW_W, PREVIEW_H);
   if (art.background) {
-    DrawScreen(p, art.background);
-    DrawScreen(p, art.interface);
+    const gfx::Pixmap& bg = *art.background;
+    DrawScaled(p, bg, bg.width, bg.height, 0, 0, PREVIEW_W, PREVIEW_H);
+    if (art.interface)
+      DrawScaled(p, *art.interface, art.interface->width, art.interface->height, 0, 0, PREVIEW_W,
+                 PREVIEW_H);
     return p;
   }
   for (int y = 0; y < PREVIEW_H; y++)  // sky over sea

@@ -3,14 +3,23 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "platform/Stream.h"
 
 namespace mkpak {
 
-namespace {
+Pixels Staged(const Stage& stage, const std::string& member) {
+  std::vector<uint8_t> bytes;
+  if (!io::LoadBytes(stage.Root() + "/" + member, bytes)) return std::nullopt;
+  gfx::PixmapRef pixels = gfx::DecodePixmap(bytes);
+  if (!pixels) return std::nullopt;
+  return *pixels;
+}
 
 // Bilinear sample of cell (0, 0) of `cellW` x `cellH` at (u, v); straight alpha.
+namespace {
+
 std::array<float, 4> Sample(const gfx::Pixmap& src, int cellW, int cellH, float u, float v) {
   u = std::clamp(u, 0.0f, cellW - 1.0f);
   v = std::clamp(v, 0.0f, cellH - 1.0f);
@@ -34,16 +43,6 @@ std::array<float, 4> Sample(const gfx::Pixmap& src, int cellW, int cellH, float 
 
 }  // namespace
 
-// A staged picture (written by an earlier builder), if there is one.
-Pixels Staged(const Stage& stage, const std::string& member) {
-  std::vector<uint8_t> bytes;
-  if (!io::LoadBytes(stage.Root() + "/" + member, bytes)) return std::nullopt;
-  gfx::PixmapRef pixels = gfx::DecodePixmap(bytes);
-  if (!pixels) return std::nullopt;
-  return *pixels;
-}
-
-// Draws the first cell of `src` scaled into the rectangle (x, y, w, h) of `dst`.
 void DrawScaled(Picture& dst, const gfx::Pixmap& src, int cellW, int cellH, float x, float y,
                 float w, float h) {
   const int left = std::max(0, static_cast<int>(std::floor(x)));
@@ -73,17 +72,15 @@ void DrawScreen(Picture& dst, const Pixels& screen) {
   if (screen) DrawScaled(dst, *screen, screen->width, screen->height, 0, 0, PREVIEW_W, PREVIEW_H);
 }
 
-// Draws a picture (its first cell of cell x cell, or all of it for cell 0) centred on
-// (cx, cy) at the preview's scale, or a square of that colour when the picture is missing.
 void Piece(Picture& p, const Pixels& image, float cx, float cy, uint32_t colour, float size,
            int cell) {
+  constexpr float S = PREVIEW_SCALE;
   if (image) {
     const int w = cell ? cell : image->width, h = cell ? cell : image->height;
-    DrawScaled(p, *image, w, h, cx - w * SCALE / 2, cy - h * SCALE / 2, w * SCALE, h * SCALE);
+    DrawScaled(p, *image, w, h, cx - w * S / 2, cy - h * S / 2, w * S, h * S);
     return;
   }
-  const float s = size * SCALE;
-  FillRect(p, cx - s / 2, cy - s / 2, s, s, colour, 1.0f);
+  FillRect(p, cx - size * S / 2, cy - size * S / 2, size * S, size * S, colour, 1.0f);
 }
 
 }  // namespace mkpak

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art/match3/Match3Art.h"
+#include "art/ui/Foliage.h"
 
 namespace mkpak::match3art {
 
@@ -29,7 +30,7 @@ void PalmTrunk(Svg& svg, double x, double bottom, double lean, double height) {
             "opacity='0.5'/>");
   }
   for (double a : {190.0, 220.0, 255.0, 290.0, 325.0, 355.0, 20.0})
-    Frond(svg, tx, ty, a, 95, a > 270 || a < 90 ? 40 : -40, "#3f8f3a", uint32_t(a), false);
+    ui::Frond(svg, tx, ty, a, 95, a > 270 || a < 90 ? 40 : -40, "#3f8f3a", uint32_t(a), false);
 }
 
 void Island(Svg& svg, double x, double w, double h, const std::string& colour) {
@@ -127,30 +128,6 @@ Picture Interface() {
   return svg.Render();
 }
 
-// The cloud band scrolls by 800 pixels, so each cloud is drawn also one width left and right.
-Picture Clouds() {
-  Svg svg(800, 120);
-  const std::string fill =
-      svg.Linear({{0, "#ffffff@0.95"}, {0.6, "#f4fbff@0.9"}, {1, "#cfe6f3@0.85"}}, 0, 0, 0, 1);
-  const double clouds[][3] = {{90, 66, 110}, {330, 50, 80}, {560, 74, 130}, {760, 46, 70}};
-  ui::Rng rng(9);
-  std::string puffs;
-  for (const auto& c : clouds) {
-    std::string one;
-    for (int i = 0; i < 6; ++i) {
-      const double r = c[2] * rng.Range(0.16, 0.26) * (i == 2 || i == 3 ? 1.35 : 1);
-      one += "<circle cx='" + F(c[0] + (i - 2.5) * c[2] * 0.3) + "' cy='" + F(c[1] - r * 0.4) +
-             "' r='" + F(r) + "'/>";
-    }
-    one += "<rect x='" + F(c[0] - c[2] * 0.9) + "' y='" + F(c[1] - c[2] * 0.12) + "' width='" +
-           F(c[2] * 1.8) + "' height='" + F(c[2] * 0.2) + "' rx='" + F(c[2] * 0.1) + "'/>";
-    for (int shift : {-800, 0, 800})
-      puffs += "<g transform='translate(" + F(shift) + ",0)'>" + one + "</g>";
-  }
-  svg.Add("<g fill='" + fill + "' filter='" + svg.Blur(1.5) + "'>" + puffs + "</g>");
-  return svg.Render();
-}
-
 // Two cells of 32 x 32: a green leaf and a yellowed one, centred.
 Picture FallingLeaves() {
   return Strip(32, 32, 2, 2, [](Svg& svg, int frame) {
@@ -172,15 +149,16 @@ void BuildLayers(Stage& stage) {
   uint32_t seed = 101;
   for (const Hanging& f : fronds) {
     Svg svg(f.w, f.h);
-    Frond(svg, f.px, f.py, f.dir, f.length, f.curl, f.colour, seed++, true);
+    ui::Frond(svg, f.px, f.py, f.dir, f.length, f.curl, f.colour, seed++, true);
     stage.PutPng(kFon + f.name + ".png", svg.Render());
   }
   Svg grass1(140, 280), grass2(100, 180);
-  Tuft(grass1, 60, 278, 260, 18, 22, 111);
-  Tuft(grass2, 45, 178, 165, 12, 24, 112);
+  ui::Tuft(grass1, 60, 278, 260, 18, 22, 111);
+  ui::Tuft(grass2, 45, 178, 165, 12, 24, 112);
   stage.PutPng(kFon + "grass1.png", grass1.Render());
   stage.PutPng(kFon + "grass2.png", grass2.Render());
-  stage.PutPng(kFon + "cloud.png", Clouds());
+  stage.PutPng(kFon + "cloud.png",
+               ui::CloudBand(9, {{90, 66, 110}, {330, 50, 80}, {560, 74, 130}, {760, 46, 70}}));
   stage.PutPng(kFon + "leaf.png", FallingLeaves());
 }
 

@@ -332,19 +332,38 @@ mkpak::Picture ArtefactPicture(const Page& p) {
   return Render(d, 0, 0, 170, 170);
 }
 
-// Pieces open one per stage, in page order, and pay more the further the adventure goes.
+// One piece per stage, in page order. Winning stage n moves the player to stage n + 1 and
+// finds the piece of that stage, so the pieces belong to stages 2 .. 29 and the last one is
+// found by winning the 28th and last stage.
+//
+// Balance. The fifteen buildings cost 80,600 coins: shop 1 (the hut) 9,800, shop 2 (palms,
+// bushes, falls, grass) 18,500, shop 3 (settlement, boat, temple, lighthouse) 29,600 and
+// shop 4 (the airplane) 22,700. The n-th piece pays 1,450 + 110 n coins (1,560 for the
+// first, 4,530 for the last), 85,260 in all: with the 100 coins of a new player the pieces
+// alone pay for every building, shop after shop. Coins in hand against the running total of
+// the prices: after 6 pieces 11,110 (shop 1: 9,800), after 13 28,960 (shops 1-2: 28,300),
+// after 22 59,830 (shops 1-3: 57,900), after all 28 85,360 (all four: 80,600).
+// The levels' own coins (a tenth of each level's score) come on top, so a player who wins
+// every level can always buy each shop's buildings in turn, and one who plays well builds
+// a little earlier than the pieces alone would allow.
+constexpr int kFirstPieceStage = 2;
+int PieceReward(int n) {
+  return 1450 + 110 * n;
+}
+
 std::string BookXml() {
   std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<book>\n";
-  int stage = 0;
+  int found = 0;
   for (const Page& p : Pages()) {
     xml += "  <page x=\"" + std::to_string(int(kPageX + kRelicX)) + "\" y=\"" +
            std::to_string(int(kPageY + kRelicY)) + "\" name=\"" + p.caption + "\">\n";
     double radius = PageRadius(p);
     for (const Cut& c : Cuts(p)) {
       auto [x, y] = PieceCentre(c, radius);
-      ++stage;
-      xml += "    <piece x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" stage=\"" +
-             std::to_string(stage) + "\" cost=\"" + std::to_string(250 + 50 * stage) + "\"/>\n";
+      ++found;
+      xml += "    <piece x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"";
+      xml += " stage=\"" + std::to_string(kFirstPieceStage + found - 1) + "\"";
+      xml += " cost=\"" + std::to_string(PieceReward(found)) + "\"/>\n";
     }
     xml += "  </page>\n";
   }

@@ -26,6 +26,8 @@ void Eye(SvgDoc& d, double x, double y, double s, double look, const std::string
         Num(1.5 * s) + "' fill='#ffffff'/>");
 }
 
+}  // namespace
+
 void Jess(SvgDoc& d) {
   const std::string skin = "#f3c7a2", shirt = "#f4e3b8", khaki = "#b8935a", hair = "#9a4a22";
   const std::string straw = "#e9c46a";
@@ -179,6 +181,8 @@ void Shaman(SvgDoc& d) {
     d.Raw("<circle cx='" + Num(x) + "' cy='" + Num(x == 100 ? 100 : 105) + "' r='3' fill='" +
           pal::kGold + "' stroke='#7a5210' stroke-width='0.8'/>");
 }
+
+namespace {
 
 // A wooden board with a carved frame; a speech board (taller than its body) has a tail
 // pointing at the speaker.

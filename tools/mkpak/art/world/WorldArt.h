@@ -91,6 +91,10 @@ class Jitter {
   unsigned s;
 };
 
+// The two characters, full figure in a 230 x 400 view: Jess faces left, the Shaman right.
+void Jess(SvgDoc& d);
+void Shaman(SvgDoc& d);
+
 inline constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace worldart

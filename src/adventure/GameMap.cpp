@@ -1,0 +1,245 @@
+#include "adventure/GameMap.h"
+
+#include <algorithm>
+
+#include "adventure/Buildings.h"
+#include "adventure/Level.h"
+#include "adventure/SceneHooks.h"
+#include "adventure/ScoreCoin.h"
+#include "adventure/Shop.h"
+#include "app/FrameLoop.h"
+#include "app/GameState.h"
+#include "app/ScreenLoops.h"
+#include "audio/Audio.h"
+#include "data/Profile.h"
+#include "data/Resources.h"
+#include "effects/BoardFX.h"
+#include "frontend/MapFon.h"
+#include "frontend/Menu.h"
+#include "platform/Input.h"
+#include "platform/System.h"
+
+namespace {
+
+constexpr int kPlayX = 645, kBackX = 10;
+constexpr int kButtonY = 495;      // where the buttons start to slide out
+constexpr int kButtonRestY = 500;  // usable
+constexpr int kButtonLowY = 605;   // where they start to slide in
+constexpr int kButtonGoneY = 610;  // below the screen's edge
+
+// The board state of a game, or none for a name that is no game.
+int BoardState(const std::string& game) {
+  if (game == "match3") return STATE_MATCH3;
+  if (game == "collapse") return STATE_COLLAPSE;
+  if (game == "puzzle") return STATE_PUZZLE;
+  return -1;
+}
+
+std::vector<EmitterRef> MapEmitters() {
+  return {ArtPieceEmitter, Build1Emitter, Build2Emitter};
+}
+
+}  // namespace
+
+void TGameMap::Init() {
+  btnPlay = TButton::Create(ImgBtnSLPlay, kPlayX, kButtonY);
+  btnBack = TButton::Create(ImgBtnSLBack, kBackX, kButtonY);
+  LoadMapFon();
+  Book = std::make_shared<TBook>();
+  Book->LoadFromXml("pak::Data/Map/Book.xml");
+  SceneList.clear();
+  CreateBuildings();
+  CreateShops();
+}
+
+void TGameMap::OnStart() {
+  input::FlushKeys();
+  input::FlushMouse();
+  ClampProgress();
+  RefreshShop();
+  ShowInterface();
+  if (StageCompleted == 0) {
+    Book->RefreshPage(0);
+    return;
+  }
+  Arrive();
+}
+
+void TGameMap::Arrive() {
+  Book->OpenNewPiece();
+  StageCompleted = 0;
+  if (TAdventure::IsComplete() && BuildingAirplane3 && BuildingAirplane3->Active)
+    AddScene(MakeFinalScene());
+  if (Scene0Pending && BuildingFrame && !BuildingFrame->Active) AddScene(MakeShopTutorial());
+}
+
+void TGameMap::OnExit() {
+  for (const EmitterRef& e : MapEmitters())
+    if (e) e->Clear();
+  TCoinFX::Clear();
+  TScoreFX::Clear();
+  if (Coin::IsAnim()) Coin::AnimStop();
+  if (Book->IsAnim()) Book->AnimStop();
+}
+
+void TGameMap::RefreshShop() {
+  Shop = nullptr;
+  for (const ShopRef& shop : ShopList) {
+    if (shop->IsComplete()) continue;
+    Shop = shop.get();
+    return;
+  }
+}
+
+void TGameMap::AddScene(SceneRef scene) {
+  if (scene) SceneList.push_back(std::move(scene));
+}
+
+void TGameMap::Update() {
+  if (QuitShown) {
+    // Whatever a quit saves must hold the coins of a piece still in flight.
+    if (Book->Page) Book->Page->AnimStop();
+    return;
+  }
+  for (const EmitterRef& e : MapEmitters())
+    if (e) e->Update();
+  TCoinFX::UpdateAll();
+  TScoreFX::UpdateAll();
+  if (Dialog) {
+    Dialog->Update();
+    if (Dialog->Complete) Dialog = nullptr;
+    return;
+  }
+  Coin::Update();
+  UpdateMapFon();
+  UpdateButtons();
+  TBuilding::UpdateAll();
+  Book->Update();
+  if (!SceneList.empty() && !Book->IsAnim()) {
+    if (SceneList.front()->Update() != 0) SceneList.pop_front();
+  } else if (Shop) {
+    Shop->Update();
+  }
+}
+
+void TGameMap::Draw() {
+  gfx::Cls();
+  DrawMapFon(0);
+  TBuilding::DrawAll();
+  Book->Draw();
+  DrawMapFon(1);
+  if (Shop) Shop->Draw();
+  Book->DrawAnim();
+  btnBack->Draw();
+  btnPlay->Draw();
+  for (const EmitterRef& e : MapEmitters())
+    if (e) e->Draw();
+  TCoinFX::DrawAll();
+  TScoreFX::DrawAll();
+  Coin::Draw();
+  if (!SceneList.empty()) SceneList.front()->Draw();
+  if (Dialog) Dialog->Draw();
+}
+
+void TGameMap::PressPlay() {
+  btnPlay->Reset();
+  // A level of no known game cannot be played: it is passed over, so the player is never
+  // held on the map by it.
+  for (;;) {
+    CurrentLevel = TAdventure::GetLevel(TAdventure::Stage, TAdventure::Level);
+    if (!CurrentLevel || BoardState(CurrentLevel->Game) >= 0) break;
+    sys::DebugLog("level " + CurrentLevel->Name + " of unknown game '" + CurrentLevel->Game +
+                  "' skipped");
+    if (++TAdventure::Level > TAdventure::GetMaxLevel(TAdventure::Stage)) {
+      TAdventure::Level = 1;
+      ++TAdventure::Stage;
+      Arrive();  // the stage is over: its piece and scenes come as after a win
+      return;
+    }
+  }
+  if (!CurrentLevel) return;
+  PlayMode = PLAY_ADVENTURE;
+  ChangeState(static_cast<uint8_t>(BoardState(CurrentLevel->Game)), 1);
+  HideInterface();
+  Sound::Play(ClickSound);
+}
+
+void TGameMap::PressBack() {
+  ChangeState(STATE_MENU, 0);
+  ShowMenuTable();
+  Sound::Play(ClickSound);
+  btnBack->Reset();
+  HideInterface();
+}
+
+void TGameMap::UpdateButtons() {
+  ButtonRef both[] = {btnPlay, btnBack};
+  if (btnState == BTN_SLIDING_IN) {
+    for (auto& b : both) b->y = b->y > kButtonRestY ? b->y - 10 : kButtonRestY;
+    if (btnPlay->y == kButtonRestY && btnBack->y == kButtonRestY) btnState = BTN_USABLE;
+    return;
+  }
+  if (btnState == BTN_SLIDING_OUT) {
+    for (auto& b : both) b->y = b->y < kButtonGoneY ? b->y + 10 : kButtonGoneY;
+    return;
+  }
+  if (!SceneList.empty() || BuildingsAnimating != 0) return;
+  btnPlay->Update();
+  if (btnPlay->Pressed()) {
+    PressPlay();
+    return;
+  }
+  btnBack->Update();
+  if (btnBack->Pressed() || input::KeyHit(input::KEY_ESCAPE)) PressBack();
+}
+
+void TGameMap::HideInterface() {
+  btnPlay->y = btnBack->y = kButtonY;
+  btnState = BTN_SLIDING_OUT;
+  if (Shop) Shop->Hide();
+}
+
+void TGameMap::ShowInterface() {
+  btnPlay->y = btnBack->y = kButtonLowY;
+  btnState = BTN_SLIDING_IN;
+  if (Shop) Shop->Show();
+}
+
+// ---- global functions ----
+
+void CreateGameMap() {
+  GameMap = std::make_unique<TGameMap>();
+  GameMap->Init();
+}
+
+void ClampProgress() {
+  const int maxStage = TAdventure::GetMaxStage();
+  int& stage = TAdventure::Stage;
+  int& level = TAdventure::Level;
+  const int oldStage = stage, oldLevel = level;
+  stage = std::clamp(stage, 1, maxStage + 1);
+  if (level < 1 || stage > maxStage || level > TAdventure::GetMaxLevel(stage)) level = 1;
+  if (stage != oldStage || level != oldLevel)
+    sys::DebugLog("saved position " + std::to_string(oldStage) + "-" + std::to_string(oldLevel) +
+                  " is outside the adventure; now " + std::to_string(stage) + "-" +
+                  std::to_string(level));
+  for (int& built : BuildingBuilt) built = std::clamp(built, 0, 1);
+  for (int& pending : ScenePending) pending = std::clamp(pending, 0, 1);
+}
+
+void MapLoop() {
+  StartFade(0);
+  GameMap->OnStart();
+  Music::ChangeVolume(1.0f, 500);
+  Music::Play(MenuMusic, 500);
+  while (GameState == STATE_MAP) {
+    if (!Paused) {
+      GameMap->Update();
+      GameMap->Draw();
+    }
+    UpdateFrame();
+    DrawFrame();
+    WaitFrame();
+  }
+  GameMap->OnExit();
+}

@@ -1,0 +1,49 @@
+// The tip box: a fading box with a text, an OK button and a bobbing arrow that points at
+// what the tip explains. The story scenes use it, and so do the boards' tutorials.
+#pragma once
+#include <memory>
+
+#include "frontend/Dialogs.h"
+
+// An arrow that rests with its tip a little short of a point and bobs back and forth
+// along its direction.
+class TAnimArrow {
+ public:
+  int x = 0, y = 0;                // rest position of the tip
+  float Arrow_x = 0, Arrow_y = 0;  // current bob offset
+  gfx::ImageRef Image;
+  int Angle = 0;                   // pointing direction, degrees
+  int Speed = 0;                   // phase step per frame, degrees
+  float Speed_x = 0, Speed_y = 0;  // bob vector
+  int Distance = 0;                // bob amplitude
+  int Counter = 0;                 // phase, 0 .. 359
+
+  static std::shared_ptr<TAnimArrow> Create(gfx::ImageRef image, int x, int y, int angle, int speed,
+                                            int distance);
+  virtual ~TAnimArrow() = default;
+  virtual void CalckSpeed();
+  // Points at (px, py) from the given direction, its tip dist pixels short of the point.
+  virtual void SetPosition(int px, int py, int dist, int angle);
+  virtual void Update();
+  virtual void Draw();
+};
+
+class TTip : public TDialog {
+ public:
+  std::shared_ptr<TAnimArrow> Arrow;
+  ButtonRef Button;  // OK
+  int Button_ox = 0, Button_oy = 0;
+
+  virtual void Init2(gfx::ImageRef image, int nx, int ny, bool withButton, bool withArrow);
+  // Centres the box between the point and the far edges of the screen.
+  virtual void SetPositionAroundPoint(int px, int py);
+  // Puts the box diagonally off the point with the arrow between them.
+  virtual void SetPositionAroundArrow(int px, int py, int dist);
+  // (0, 0): centred at the bottom of the box.
+  virtual void SetButtonPosition(int ox, int oy);
+  // An angle of -1 points from the box's centre.
+  virtual void SetArrowPosition(int px, int py, int dist, int angle);
+  void Update() override;
+  void Draw() override;
+};
+using TipRef = std::shared_ptr<TTip>;

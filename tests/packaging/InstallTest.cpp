@@ -1,0 +1,158 @@
+// `cmake --install` into a temporary prefix, checked the way a desktop, a software centre and a
+// packager look at it; then the tree is moved and the game must still find its data.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "platform/Display.h"
+#include "platform/System.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kId = display::kAppId;
+
+struct Outcome {
+  int status;
+  std::string output;  // standard output and error together
+};
+
+Outcome Shell(const std::string& command, const TempDir& temp) {
+  const std::string log = temp.Path("command.log");
+  const int raw = std::system((command + " >'" + log + "' 2>&1").c_str());
+  std::stringstream out;
+  out << std::ifstream(log).rdbuf();
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out.str()};
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::stringstream s;
+  s << std::ifstream(path, std::ios::binary).rdbuf();
+  return s.str();
+}
+
+// Width and height from a PNG's header; 0 x 0 when it is no PNG.
+std::pair<int, int> PngSize(const fs::path& path) {
+  const std::string b = ReadFile(path);
+  if (b.size() < 24 || b.compare(1, 3, "PNG") != 0) return {0, 0};
+  auto be32 = [&](size_t at) {
+    return int(uint8_t(b[at])) << 24 | int(uint8_t(b[at + 1])) << 16 |
+           int(uint8_t(b[at + 2])) << 8 | int(uint8_t(b[at + 3]));
+  };
+  return {be32(16), be32(20)};
+}
+
+std::string DesktopKey(const std::string& entry, const std::string& key) {
+  std::smatch m;
+  return std::regex_search(entry, m, std::regex("\\n" + key + "=([^\\n]*)")) ? m[1].str() : "";
+}
+
+class InstallTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(PALMORA_BUILD_DIR) / "game" / "Data.pak"))
+      GTEST_SKIP() << "no Data.pak in the build";
+    const Outcome install = Shell(std::string("cmake --install '") + PALMORA_BUILD_DIR +
+                                      "' --prefix '" + prefix.string() + "'",
+                                  temp);
+    ASSERT_EQ(install.status, 0) << install.output;
+  }
+
+  // Runs an installed game until its single-instance guard: a copy of the game that finds its
+  // data ends there silently, because this test holds the guard.
+  Outcome StartGuarded(const fs::path& exe) {
+    const std::string runtime = temp.Path("runtime"), appdata = temp.Path("appdata");
+    fs::create_directories(runtime);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    EXPECT_TRUE(sys::AcquireInstanceLock("Palmora"));
+    const Outcome run = Shell("cd / && APPDATA='" + appdata + "' '" + exe.string() + "'", temp);
+    sys::ReleaseInstanceLock();
+    return run;
+  }
+
+  TempDir temp{"install"};
+  fs::path prefix = temp.Path() / "usr";
+};
+
+TEST_F(InstallTest, TreeIsCompleteValidAndMovable) {
+  const fs::path share = prefix / "share";
+  const fs::path data = share / "palmora";
+  EXPECT_TRUE(fs::is_regular_file(data / "Data.pak"));
+
+  // The logo files beside the data, with the picture logo.xml names.
+  const std::string logo = ReadFile(data / "Logo" / "logo.xml");
+  std::smatch image;
+  ASSERT_TRUE(std::regex_search(logo, image, std::regex("image=\"([^\"]+)\""))) << logo;
+  EXPECT_GT(PngSize(data / image[1].str()).first, 0) << image[1];
+
+  // Icons at the usual sizes, each the size its folder says, and the scalable one.
+  for (int n : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    const std::string size = std::to_string(n) + "x" + std::to_string(n);
+    EXPECT_EQ(PngSize(share / "icons/hicolor" / size / "apps" / (kId + ".png")),
+              std::make_pair(n, n))
+        << size;
+  }
+  EXPECT_NE(ReadFile(share / "icons/hicolor/scalable/apps" / (kId + ".svg")).find("<svg"),
+            std::string::npos);
+
+  // The desktop entry: valid, starting the installed game with its icon and window class.
+  const fs::path desktop = share / "applications" / (kId + ".desktop");
+  const Outcome validDesktop = Shell("desktop-file-validate '" + desktop.string() + "'", temp);
+  EXPECT_EQ(validDesktop.status, 0) << validDesktop.output;
+  const std::string entry = ReadFile(desktop);
+  EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / DesktopKey(entry, "Exec")));
+  EXPECT_EQ(DesktopKey(entry, "Icon"), kId);
+  EXPECT_EQ(DesktopKey(entry, "StartupWMClass"), kId);
+
+  // The metainfo: valid, and every screenshot it shows is installed as an 800 x 600 picture.
+  const fs::path metainfo = share / "metainfo" / (kId + ".metainfo.xml");
+  const Outcome validMeta =
+      Shell("appstreamcli validate --no-net '" + metainfo.string() + "'", temp);
+  EXPECT_EQ(validMeta.status, 0) << validMeta.output;
+  const std::string meta = ReadFile(metainfo);
+  EXPECT_NE(meta.find("<launchable type=\"desktop-id\">" + kId + ".desktop<"), std::string::npos);
+  const std::regex shot("/screenshots/([a-z0-9-]+\\.png)<");
+  int shots = 0;
+  for (auto it = std::sregex_iterator(meta.begin(), meta.end(), shot); it != std::sregex_iterator();
+       ++it, ++shots)
+    EXPECT_EQ(PngSize(data / "screenshots" / (*it)[1].str()), std::make_pair(800, 600)) << (*it)[1];
+  EXPECT_GE(shots, 1);
+
+  // The manual page, compressed, in section 6.
+  const Outcome man = Shell("gzip -dc '" + (share / "man/man6/palmora.6.gz").string() + "'", temp);
+  EXPECT_EQ(man.status, 0);
+  EXPECT_EQ(man.output.rfind(".TH PALMORA 6", 0), 0u) << man.output.substr(0, 80);
+
+  const Outcome version = Shell("'" + (prefix / "bin/palmora").string() + "' --version", temp);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output.rfind("Palmora ", 0), 0u) << version.output;
+
+  // Moved as a whole, the tree still works; the executable alone names where it looked.
+  const fs::path moved = temp.Path() / "elsewhere" / "palmora";
+  fs::create_directories(moved.parent_path());
+  fs::rename(prefix, moved);
+  const Outcome started = StartGuarded(moved / "bin" / "palmora");
+  EXPECT_EQ(started.status, 0) << started.output;
+  EXPECT_EQ(started.output, "");
+
+  const fs::path alone = temp.Path() / "alone" / "palmora";
+  fs::create_directories(alone.parent_path());
+  fs::copy_file(moved / "bin" / "palmora", alone);
+  const Outcome lost = StartGuarded(alone);
+  EXPECT_EQ(lost.status, 1);
+  EXPECT_NE(lost.output.find("Data.pak not found"), std::string::npos) << lost.output;
+  EXPECT_NE(lost.output.find(alone.parent_path().string()), std::string::npos) << lost.output;
+  EXPECT_NE(lost.output.find((alone.parent_path().parent_path() / "share/palmora").string()),
+            std::string::npos)
+      << lost.output;
+}
+
+}  // namespace
