@@ -1,7 +1,7 @@
 # Mist rising where the waterfall of the collapse background meets its pool
 # (the falling water at the left edge, x 0..150, reaching the pool at y 455..480).
 # Behaviours: POSITION SPEED GRAVITY ANGLE SCALE COLOR ADDPAR ALPHA.
-emmFlag = POSITION SPEED ANGLE SCALE ALPHA ADDPAR
+emmFlag = POSITION SPEED SCALE ALPHA ADDPAR
 # Automatic bursts (ADDPAR): frames to the first one, the pause range, particles per burst.
 emmTimer = 0
 emmTimerMin = 2

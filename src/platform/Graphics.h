@@ -85,6 +85,10 @@ void DrawToScreen();
 
 // Drawing: the image's handle lands on (x, y) + origin, rotated and scaled about it.
 void DrawImage(const Image& img, float x, float y, int frame = 0);
+// The same for a picture that may not be loaded: nothing is drawn then.
+inline void DrawImage(const ImageRef& img, float x, float y, int frame = 0) {
+  if (img) DrawImage(*img, x, y, frame);
+}
 void DrawImageRect(const Image& img, float x, float y, int sx, int sy, int sw, int sh,
                    int frame = 0);
 void DrawRect(float x, float y, float w, float h);  // filled

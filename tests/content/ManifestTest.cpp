@@ -56,14 +56,10 @@ TEST_F(Manifest, Match3PicturesAndLevelsArePresent) {
     EXPECT_TRUE(Has("pak::Data/Levels/Match3/" + std::to_string(n) + ".lvl")) << n;
 }
 
-TEST_F(Manifest, BoardPicturesThatExistHaveTheirStripLayouts) {
-  for (const ExpectedPicture& e : CollapsePictures())
-    if (Has(e.path)) ExpectPicture(e, Picture(e.path));
-}
-
-// Enabled once the collapse content is built.
-TEST_F(Manifest, DISABLED_CollapsePicturesArePresent) {
-  for (const ExpectedPicture& e : CollapsePictures()) EXPECT_TRUE(Has(e.path)) << Member(e.path);
+TEST_F(Manifest, CollapsePicturesAndLevelsArePresent) {
+  ExpectAllPresent(CollapsePictures());
+  for (int n = 1; n <= 50; ++n)
+    EXPECT_TRUE(Has("pak::Data/Levels/Collapse/" + std::to_string(n) + ".lvl")) << n;
 }
 
 TEST_F(Manifest, PuzzlePicturesLevelsAndTimersArePresent) {

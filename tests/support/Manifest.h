@@ -170,7 +170,7 @@ inline const std::vector<ExpectedPicture>& Match3Pictures() {
   return all;
 }
 
-// The collapse set: checked when present, required once that board lands.
+// The collapse board set with its background and the level previews.
 inline const std::vector<ExpectedPicture>& CollapsePictures() {
   static const std::vector<ExpectedPicture> all = Join({
       Numbered("pak::Data/Collapse/Gems/gem", 1, 7, ".png"),
@@ -183,6 +183,11 @@ inline const std::vector<ExpectedPicture>& CollapsePictures() {
        {"pak::Data/Collapse/Bonus/flash.png", 46, 46, 32},
        {"pak::Data/Collapse/Bonus/light.png", 32, 512, 3}},
       Plain("pak::Data/Collapse/Tiles/", {"tile1.png", "tile2.png", "tile3.png", "Light.png"}),
+      Plain("pak::Data/Collapse/Fon/", {"fon.png", "water.png", "interface.png", "stone.png",
+                                        "waterfall_tex.png", "water_tex.png", "grass.png"}),
+      Numbered("pak::Data/Collapse/Fon/leaf", 1, 5, ".png"),
+      {{"pak::Data/Collapse/Fon/birds.png", 64, 36, 10}},
+      Numbered("pak::Data/Languages/English/Menu/LevelsCollapse/", 1, 50, ".jpg"),
   });
   return all;
 }

@@ -120,6 +120,10 @@ void RefuseLevel(const std::string& file, const std::string& reason) {
 }
 
 void AnnounceLevelStart() {
-  TText::Create(StartFont, "LEVEL " + CurrentLevel->Name, 510, 270, 0);
+  AnnounceLevelStart(0);
+}
+
+void AnnounceLevelStart(int delay) {
+  TText::Create(StartFont, "LEVEL " + CurrentLevel->Name, 510, 270, delay);
   Sound::Play(StartLevelSound);
 }

@@ -49,3 +49,5 @@ void RefuseLevel(const std::string& file, const std::string& reason);
 
 // The announcement at the start of a level.
 void AnnounceLevelStart();
+// The same with the text waiting `delay` frames before it shows.
+void AnnounceLevelStart(int delay);

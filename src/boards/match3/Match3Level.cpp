@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <set>
-#include <sstream>
-#include <stdexcept>
 
+#include "boards/frame/LevelLayout.h"
 #include "boards/match3/Match3Board.h"
 
 namespace {
@@ -123,7 +122,7 @@ void Apply(const LevelData& d) {
 // ---- Compiler -------------------------------------------------------------
 
 [[noreturn]] void Fail(int line, const std::string& why) {
-  throw std::runtime_error("match3 layout, line " + std::to_string(line) + ": " + why);
+  LayoutFail("match3", line, why);
 }
 
 void PutFloor(LevelData& d, int x, int y, char ch, int line) {
@@ -190,36 +189,9 @@ std::string CheckRefill(const LevelData& d) {
 }
 
 void PlaceBoard(LevelData& d) {
-  int minX = N, maxX = -1, minY = N, maxY = -1;
-  for (int x = 0; x < N; x++)
-    for (int y = 0; y < N; y++)
-      if (d.tile[x][y] != 0) {
-        minX = std::min(minX, x), maxX = std::max(maxX, x);
-        minY = std::min(minY, y), maxY = std::max(maxY, y);
-      }
-  if (maxX < 0) return;
-  d.boardX = DEFAULT_CENTRE_X - MATCH3_CELL * (maxX - minX + 1) / 2 - MATCH3_CELL * minX;
-  d.boardY = DEFAULT_CENTRE_Y - MATCH3_CELL * (maxY - minY + 1) / 2 - MATCH3_CELL * minY;
-}
-
-std::vector<int> Numbers(const std::string& text, int line) {
-  std::istringstream in(text);
-  std::vector<int> out;
-  int v;
-  while (in >> v) out.push_back(v);
-  if (!in.eof()) Fail(line, "expected numbers: " + text);
-  return out;
-}
-
-std::string Trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t\r");
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
-}
-
-void Write(std::vector<uint8_t>& out, int32_t v) {
-  for (int i = 0; i < 4; i++)
-    out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+  CentreBoard(
+      N, MATCH3_CELL, DEFAULT_CENTRE_X, DEFAULT_CENTRE_Y,
+      [&](int x, int y) { return d.tile[x][y] != 0; }, d.boardX, d.boardY);
 }
 
 }  // namespace
@@ -232,60 +204,35 @@ std::string Match3ReadLevel(io::Stream& in) {
 }
 
 std::vector<uint8_t> CompileMatch3Level(const std::string& text) {
+  const LevelLayout layout = ParseLevelLayout(text, "match3", N, {"floor", "items"});
   LevelData d;
-  std::istringstream in(text);
-  std::string raw, grid;
-  int line = 0, row = 0, goal = -1;
-  bool placed = false, hasFloor = false, hasItems = false;
-  while (std::getline(in, raw)) {
-    line++;
-    std::string s = Trim(raw);
-    if (s.empty() || s[0] == '#') continue;
-    if (!grid.empty()) {
-      if (static_cast<int>(s.size()) != N) Fail(line, "a row needs 11 cells: " + s);
-      for (int x = 0; x < N; x++)
-        grid == "floor" ? PutFloor(d, x, row, s[x], line) : PutItem(d, x, row, s[x], line);
-      if (++row == N) grid.clear();
-      continue;
-    }
-    size_t colon = s.find(':');
-    if (colon == std::string::npos) Fail(line, "expected 'name: value': " + s);
-    std::string key = Trim(s.substr(0, colon)), rest = Trim(s.substr(colon + 1));
-    if (key == "floor" || key == "items") {
-      (key == "floor" ? hasFloor : hasItems) = true;
-      grid = key;
-      row = 0;
-    } else if (key == "colours") {
-      d.colours = Numbers(rest, line);
-    } else if (key == "board") {
-      std::vector<int> xy = Numbers(rest, line);
-      if (xy.size() != 2) Fail(line, "board needs x and y");
-      d.boardX = xy[0], d.boardY = xy[1], placed = true;
-    } else if (key == "goal") {
-      std::vector<int> g = Numbers(rest, line);
-      if (g.size() != 1) Fail(line, "goal needs one number");
-      goal = g[0];
-    } else {
-      Fail(line, "unknown header '" + key + "'");
+  for (int y = 0; y < N; y++) {
+    const LevelLayout::Row& floor = layout.grids.at("floor")[y];
+    const LevelLayout::Row& items = layout.grids.at("items")[y];
+    for (int x = 0; x < N; x++) {
+      PutFloor(d, x, y, floor.cells[x], floor.line);
+      PutItem(d, x, y, items.cells[x], items.line);
     }
   }
-  if (!grid.empty()) Fail(line, "the " + grid + " grid has only " + std::to_string(row) + " rows");
-  if (!hasFloor || !hasItems) Fail(line, "a layout needs a floor and an items grid");
-  if (!placed) PlaceBoard(d);
+  d.colours = layout.colours;
+  d.boardX = layout.boardX, d.boardY = layout.boardY;
+  if (!layout.placed) PlaceBoard(d);
+  const int line = layout.lastLine;
   std::string bad = Validate(d);
   if (bad.empty()) bad = CheckRefill(d);
   if (!bad.empty()) Fail(line, bad);
-  if (goal >= 0 && goal != GoalOf(d))
-    Fail(line, "goal says " + std::to_string(goal) + " but the layout needs " +
+  if (layout.goal >= 0 && layout.goal != GoalOf(d))
+    Fail(line, "goal says " + std::to_string(layout.goal) + " but the layout needs " +
                    std::to_string(GoalOf(d)));
 
   std::vector<uint8_t> out;
-  Write(out, d.boardX);
-  Write(out, d.boardY);
+  WriteLevelInt(out, d.boardX);
+  WriteLevelInt(out, d.boardY);
   for (int x = 0; x < N; x++)
     for (int y = 0; y < N; y++)
-      for (int v : {d.tile[x][y], d.spawn[x][y], d.kind[x][y], d.value[x][y]}) Write(out, v);
-  Write(out, static_cast<int32_t>(d.colours.size()));
-  for (int c : d.colours) Write(out, c);
+      for (int v : {d.tile[x][y], d.spawn[x][y], d.kind[x][y], d.value[x][y]})
+        WriteLevelInt(out, v);
+  WriteLevelInt(out, static_cast<int32_t>(d.colours.size()));
+  for (int c : d.colours) WriteLevelInt(out, c);
   return out;
 }

@@ -73,19 +73,6 @@ Picture Background(const BoardArt& art) {
   return p;
 }
 
-// Draws a picture (its first cell of cell x cell, or all of it for cell 0) centred on
-// (cx, cy) at the preview's scale, or a square of that colour when the picture is missing.
-void Piece(Picture& p, const Pixels& image, float cx, float cy, uint32_t colour, float size,
-           int cell = 0) {
-  if (image) {
-    const int w = cell ? cell : image->width, h = cell ? cell : image->height;
-    DrawScaled(p, *image, w, h, cx - w * SCALE / 2, cy - h * SCALE / 2, w * SCALE, h * SCALE);
-    return;
-  }
-  const float s = size * SCALE;
-  FillRect(p, cx - s / 2, cy - s / 2, s, s, colour, 1.0f);
-}
-
 void DrawFloor(Picture& p, const BoardArt& art, int x, int y) {
   const int floor = Match3Tile[x][y];
   if (floor == 0) return;

@@ -68,4 +68,19 @@ void FillRect(Picture& dst, float x, float y, float w, float h, uint32_t rgb, fl
       BlendPixel(dst, px, py, uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), alpha);
 }
 
+void DrawScreen(Picture& dst, const Pixels& screen) {
+  if (screen) DrawScaled(dst, *screen, screen->width, screen->height, 0, 0, PREVIEW_W, PREVIEW_H);
+}
+
+void Piece(Picture& p, const Pixels& image, float cx, float cy, uint32_t colour, float size,
+           int cell) {
+  constexpr float S = PREVIEW_SCALE;
+  if (image) {
+    const int w = cell ? cell : image->width, h = cell ? cell : image->height;
+    DrawScaled(p, *image, w, h, cx - w * S / 2, cy - h * S / 2, w * S, h * S);
+    return;
+  }
+  FillRect(p, cx - size * S / 2, cy - size * S / 2, size * S, size * S, colour, 1.0f);
+}
+
 }  // namespace mkpak

@@ -10,6 +10,8 @@ namespace mkpak {
 
 // The picture window of the level selection's frame, with a margin the frame covers.
 constexpr int PREVIEW_W = 416, PREVIEW_H = 312;
+// Screen pixels to preview pixels.
+constexpr float PREVIEW_SCALE = PREVIEW_W / 800.0f;
 
 using Pixels = std::optional<gfx::Pixmap>;
 
@@ -19,5 +21,11 @@ Pixels Staged(const Stage& stage, const std::string& member);
 void DrawScaled(Picture& dst, const gfx::Pixmap& src, int cellW, int cellH, float x, float y,
                 float w, float h);
 void FillRect(Picture& dst, float x, float y, float w, float h, uint32_t rgb, float alpha);
+// A full-screen picture scaled onto the whole preview; nothing when it is missing.
+void DrawScreen(Picture& dst, const Pixels& screen);
+// Draws a picture (its first cell of cell x cell, or all of it for cell 0) centred on
+// (cx, cy) at the preview's scale, or a square of that colour when the picture is missing.
+void Piece(Picture& p, const Pixels& image, float cx, float cy, uint32_t colour, float size,
+           int cell = 0);
 
 }  // namespace mkpak

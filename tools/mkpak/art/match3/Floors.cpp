@@ -23,8 +23,9 @@ void Grit(Svg& svg, const std::string& colour, uint32_t seed, int count) {
             F(rng.Range(0.25, 0.55)) + "'/>");
 }
 
-// A 50 x 50 slab with a groove round it, bevelled towards the light.
-Picture Slab(const SlabLook& look, uint32_t seed) {
+// A slab with a groove round it, bevelled towards the light, drawn on 50 x 50 and rendered at
+// px x px.
+Picture Slab(const SlabLook& look, uint32_t seed, int px) {
   Svg svg(kCell, kCell);
   const std::string body = ui::RoundRectPath(1, 1, 48, 48, 5);
   svg.Add("<path d='" + body + "' fill='" +
@@ -54,7 +55,7 @@ Picture Slab(const SlabLook& look, uint32_t seed) {
               " L" + F(p.x) + "," + F(p.y + 3.2) + " L" + F(p.x - 3.2) + "," + F(p.y) +
               "Z' fill='#ffd54a' stroke='" + deep + "' stroke-width='0.8'/>");
   svg.Add("<path d='" + body + "' fill='none' stroke='#9c7a48' stroke-width='1'/>");
-  return svg.Render();
+  return svg.Render(px, px);
 }
 
 // A rough boulder filling the cell: clearly raised and not a place for gems.
@@ -160,11 +161,17 @@ Picture HintArrow() {
 
 }  // namespace
 
+Picture FloorTile(int floor, int px) {
+  static const SlabLook looks[3] = {{"#f4e2bb", "#dcc08c", "#a88656", 0},
+                                    {"#f7dc98", "#e2b466", "#9a6a2a", 1},
+                                    {"#f5c878", "#d9913c", "#8a5218", 2}};
+  return Slab(looks[floor - 1], uint32_t(floor), px);
+}
+
 void BuildFloors(Stage& stage) {
   const std::string tiles = kMatch3 + "Tiles/";
-  stage.PutPng(tiles + "tile1.png", Slab({"#f4e2bb", "#dcc08c", "#a88656", 0}, 1));
-  stage.PutPng(tiles + "tile2.png", Slab({"#f7dc98", "#e2b466", "#9a6a2a", 1}, 2));
-  stage.PutPng(tiles + "tile3.png", Slab({"#f5c878", "#d9913c", "#8a5218", 2}, 3));
+  for (int floor = 1; floor <= 3; ++floor)
+    stage.PutPng(tiles + "tile" + std::to_string(floor) + ".png", FloorTile(floor, kCell));
   stage.PutPng(tiles + "stone1.png", Rock(11, false));
   stage.PutPng(tiles + "stone2.png", Rock(12, true));
   stage.PutPng(tiles + "select_tile1.png", HoverFrame());

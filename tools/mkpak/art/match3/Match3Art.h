@@ -36,6 +36,17 @@ void Gem(Svg& svg, int colour, double cx, double cy, double r);
 // Renders `count` cells of cw x ch, cell i drawn by draw(svg, i), laid out `columns` per row.
 Picture Strip(int cw, int ch, int count, int columns, const std::function<void(Svg&, int)>& draw);
 
+// Shared with the collapse board's art, which keeps the pairing of colours, floors and pieces.
+Picture FloorTile(int floor, int px);  // target marks for floors 2 and 3, rendered px x px
+void Ice(Svg& svg, int colour);        // a kBlock-sized ice block; colour 0: empty
+void Crate(Svg& svg, int strength);    // a kBlock-sized crate, cracked below strength 3
+void Bomb(Svg& svg, int frame);        // kGem-sized frames of the 32-frame loops
+void Lightning(Svg& svg, int frame);
+void Beam(Svg& svg, int frame);  // 32 x 512 frames of the lightning beam
+void Frond(Svg& svg, double x, double y, double dir, double length, double curl,
+           const std::string& colour, uint32_t seed, bool keepInside);
+void Tuft(Svg& svg, double bx, double by, double height, int blades, double spread, uint32_t seed);
+
 void BuildFloors(Stage& stage);    // tiles, stones, selection frames, hint arrow
 void BuildPieces(Stage& stage);    // gems, ice, crates
 void BuildSpecials(Stage& stage);  // bomb, dynamite, lightning, the beam

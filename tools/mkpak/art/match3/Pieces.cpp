@@ -82,7 +82,83 @@ double Lit(double dx, double dy) {
   return (dx * -0.55 + dy * -0.83) / len;
 }
 
+std::string Crack(const std::vector<Pt>& points) {
+  std::string d;
+  for (size_t i = 0; i < points.size(); ++i)
+    d += (i ? " L" : "M") + F(points[i].x) + "," + F(points[i].y);
+  return d;
+}
+
 }  // namespace
+
+// A wooden crate: dark frame boards round three lighter planks and a diagonal brace. Iron corner
+// plates on a whole crate; each lost point of strength breaks it further.
+void Crate(Svg& svg, int strength) {
+  const double x = 3, y = 3, s = 42, b = 7;
+  const std::string plank = "#c98d4f", frame = "#a0652f", rim = "#5a3416";
+  svg.Add("<rect x='" + F(x + 1.5) + "' y='" + F(y + 3) + "' width='" + F(s) + "' height='" + F(s) +
+          "' rx='4' fill='#000000' opacity='0.35' filter='" + svg.Blur(1.2) + "'/>");
+  svg.Add("<rect x='" + F(x) + "' y='" + F(y) + "' width='" + F(s) + "' height='" + F(s) +
+          "' rx='3' fill='" + svg.Linear({{0, "#b57a40"}, {1, "#7e4a1f"}}, 0, 0, 1, 1) + "'/>");
+  for (int i = 0; i < 3; ++i) {  // inner planks with grain
+    const double py = y + b + i * (s - 2 * b) / 3.0, ph = (s - 2 * b) / 3.0 - 1;
+    svg.Add("<rect x='" + F(x + b) + "' y='" + F(py + 0.5) + "' width='" + F(s - 2 * b) +
+            "' height='" + F(ph) + "' fill='" +
+            svg.Linear({{0, Lighter(plank, 0.22)}, {1, Darker(plank, 0.08)}}, 0, 0, 0, 1) + "'/>");
+    svg.Add("<path d='M" + F(x + b + 2) + "," + F(py + ph * 0.55) + " q8," + F(i % 2 ? 1.5 : -1.5) +
+            " 26,0' stroke='" + Darker(plank, 0.35) +
+            "' stroke-width='0.7' fill='none' "
+            "opacity='0.6'/>");
+  }
+  // Diagonal brace, then the four frame boards.
+  svg.Add("<path d='M" + F(x + b - 1) + "," + F(y + s - b - 3) + " L" + F(x + s - b - 3) + "," +
+          F(y + b - 1) + " L" + F(x + s - b + 1) + "," + F(y + b + 3) + " L" + F(x + b + 3) + "," +
+          F(y + s - b + 1) + "Z' fill='" + svg.Linear({{0, "#d29a5e"}, {1, frame}}, 0, 0, 1, 1) +
+          "' stroke='" + rim + "' stroke-width='0.8'/>");
+  const std::string board = svg.Linear({{0, "#c48a50"}, {1, "#8b5528"}}, 0, 0, 1, 1);
+  svg.Add("<path d='M" + F(x) + "," + F(y) + " h" + F(s) + " v" + F(s) + " h" + F(-s) + "Z M" +
+          F(x + b) + "," + F(y + b) + " v" + F(s - 2 * b) + " h" + F(s - 2 * b) + " v" +
+          F(-(s - 2 * b)) + "Z' fill='" + board + "' fill-rule='evenodd'/>");
+  svg.Add("<path d='M" + F(x + 1) + "," + F(y + s - 1) + " V" + F(y + 1) + " H" + F(x + s - 1) +
+          "' stroke='#f0c48a' stroke-width='1.2' fill='none' opacity='0.7'/>");
+  svg.Add("<rect x='" + F(x + b) + "' y='" + F(y + b) + "' width='" + F(s - 2 * b) + "' height='" +
+          F(s - 2 * b) + "' fill='none' stroke='" + rim + "' stroke-width='1'/>");
+  svg.Add("<rect x='" + F(x) + "' y='" + F(y) + "' width='" + F(s) + "' height='" + F(s) +
+          "' rx='3' fill='none' stroke='" + rim + "' stroke-width='1.6'/>");
+  for (const Pt& n : std::vector<Pt>{{x + 3.5, y + 3.5},
+                                     {x + s - 3.5, y + 3.5},
+                                     {x + 3.5, y + s - 3.5},
+                                     {x + s - 3.5, y + s - 3.5}}) {
+    if (strength == 3)  // iron corner plates on a whole crate
+      svg.Add("<rect x='" + F(n.x - 3.5) + "' y='" + F(n.y - 3.5) +
+              "' width='7' height='7' "
+              "rx='1.2' fill='" +
+              svg.Linear({{0, "#c9ccd1"}, {1, "#5f646c"}}, 0, 0, 1, 1) +
+              "' stroke='#33363b' stroke-width='0.7'/>");
+    svg.Add("<circle cx='" + F(n.x) + "' cy='" + F(n.y) + "' r='1.3' fill='#3b3f45'/><circle cx='" +
+            F(n.x - 0.4) + "' cy='" + F(n.y - 0.4) + "' r='0.5' fill='#e0e4ea'/>");
+  }
+  std::vector<std::vector<Pt>> cracks;
+  if (strength <= 2) {
+    cracks.push_back({{17, 11}, {20, 17}, {18, 21}, {23, 27}});
+    cracks.push_back({{44, 30}, {38, 32}, {35, 37}, {30, 38}});
+  }
+  if (strength <= 1) {
+    cracks.push_back({{4, 26}, {10, 25}, {14, 29}, {19, 28}, {22, 33}});
+    cracks.push_back({{29, 4}, {30, 10}, {35, 13}, {34, 19}});
+    cracks.push_back({{26, 45}, {25, 39}, {21, 37}});
+    // A chip broken out of the top-right corner.
+    svg.Add("<path d='M35,3 L45,3 L45,12 L41,10 L39,6Z' fill='#3d2410'/>");
+  }
+  for (const auto& c : cracks) {
+    svg.Add("<path d='" + Crack(c) +
+            "' transform='translate(0.7,0.7)' stroke='#f3cf9b' "
+            "stroke-width='1' fill='none' opacity='0.6'/>");
+    svg.Add("<path d='" + Crack(c) +
+            "' stroke='#2a1707' stroke-width='1.5' fill='none' "
+            "stroke-linejoin='round' stroke-linecap='round'/>");
+  }
+}
 
 std::vector<Pt> GemOutline(int colour, double cx, double cy, double r) {
   switch (colour) {
@@ -156,13 +232,14 @@ void Gem(Svg& svg, int colour, double cx, double cy, double r) {
 }
 
 namespace {
-
 constexpr double kGemRadius = 17.5;
+}  // namespace
 
-// A gem held in a block of clear blue ice: frosted rim, glassy streaks, a few cracks.
+// A gem (none for colour 0) held in a block of clear blue ice: frosted rim, glassy streaks, a
+// few cracks.
 void Ice(Svg& svg, int colour) {
   const double m = 1.5, s = kBlock - 2 * m, rad = 9;
-  Gem(svg, colour, kBlock / 2.0, kBlock / 2.0, kGemRadius * 0.86);
+  if (colour > 0) Gem(svg, colour, kBlock / 2.0, kBlock / 2.0, kGemRadius * 0.86);
   const std::string block = ui::RoundRectPath(m, m, s, s, rad);
   svg.Add("<path d='" + block + "' fill='" +
           svg.Linear({{0, "#f2fdff@0.5"}, {0.45, "#9fe0f6@0.2"}, {1, "#3fa6d8@0.42"}}, 0, 0, 1, 1) +
@@ -193,84 +270,6 @@ void Ice(Svg& svg, int colour) {
   for (const Pt& p : std::vector<Pt>{{9, 9}, {39, 40}})
     ui::Sparkle(svg, p.x, p.y, 4.5, "#ffffff", 0.9);
 }
-
-std::string Crack(const std::vector<Pt>& points) {
-  std::string d;
-  for (size_t i = 0; i < points.size(); ++i)
-    d += (i ? " L" : "M") + F(points[i].x) + "," + F(points[i].y);
-  return d;
-}
-
-// A wooden crate: dark frame boards round three lighter planks and a diagonal brace. Iron corner
-// plates on a whole crate; each lost point of strength breaks it further.
-void Crate(Svg& svg, int strength) {
-  const double x = 3, y = 3, s = 42, b = 7;
-  const std::string plank = "#c98d4f", frame = "#a0652f", rim = "#5a3416";
-  svg.Add("<rect x='" + F(x + 1.5) + "' y='" + F(y + 3) + "' width='" + F(s) + "' height='" + F(s) +
-          "' rx='4' fill='#000000' opacity='0.35' filter='" + svg.Blur(1.2) + "'/>");
-  svg.Add("<rect x='" + F(x) + "' y='" + F(y) + "' width='" + F(s) + "' height='" + F(s) +
-          "' rx='3' fill='" + svg.Linear({{0, "#b57a40"}, {1, "#7e4a1f"}}, 0, 0, 1, 1) + "'/>");
-  for (int i = 0; i < 3; ++i) {  // inner planks with grain
-    const double py = y + b + i * (s - 2 * b) / 3.0, ph = (s - 2 * b) / 3.0 - 1;
-    svg.Add("<rect x='" + F(x + b) + "' y='" + F(py + 0.5) + "' width='" + F(s - 2 * b) +
-            "' height='" + F(ph) + "' fill='" +
-            svg.Linear({{0, Lighter(plank, 0.22)}, {1, Darker(plank, 0.08)}}, 0, 0, 0, 1) + "'/>");
-    svg.Add("<path d='M" + F(x + b + 2) + "," + F(py + ph * 0.55) + " q8," + F(i % 2 ? 1.5 : -1.5) +
-            " 26,0' stroke='" + Darker(plank, 0.35) +
-            "' stroke-width='0.7' fill='none' "
-            "opacity='0.6'/>");
-  }
-  // Diagonal brace, then the four frame boards.
-  svg.Add("<path d='M" + F(x + b - 1) + "," + F(y + s - b - 3) + " L" + F(x + s - b - 3) + "," +
-          F(y + b - 1) + " L" + F(x + s - b + 1) + "," + F(y + b + 3) + " L" + F(x + b + 3) + "," +
-          F(y + s - b + 1) + "Z' fill='" + svg.Linear({{0, "#d29a5e"}, {1, frame}}, 0, 0, 1, 1) +
-          "' stroke='" + rim + "' stroke-width='0.8'/>");
-  const std::string board = svg.Linear({{0, "#c48a50"}, {1, "#8b5528"}}, 0, 0, 1, 1);
-  svg.Add("<path d='M" + F(x) + "," + F(y) + " h" + F(s) + " v" + F(s) + " h" + F(-s) + "Z M" +
-          F(x + b) + "," + F(y + b) + " v" + F(s - 2 * b) + " h" + F(s - 2 * b) + " v" +
-          F(-(s - 2 * b)) + "Z' fill='" + board + "' fill-rule='evenodd'/>");
-  svg.Add("<path d='M" + F(x + 1) + "," + F(y + s - 1) + " V" + F(y + 1) + " H" + F(x + s - 1) +
-          "' stroke='#f0c48a' stroke-width='1.2' fill='none' opacity='0.7'/>");
-  svg.Add("<rect x='" + F(x + b) + "' y='" + F(y + b) + "' width='" + F(s - 2 * b) + "' height='" +
-          F(s - 2 * b) + "' fill='none' stroke='" + rim + "' stroke-width='1'/>");
-  svg.Add("<rect x='" + F(x) + "' y='" + F(y) + "' width='" + F(s) + "' height='" + F(s) +
-          "' rx='3' fill='none' stroke='" + rim + "' stroke-width='1.6'/>");
-  for (const Pt& n : std::vector<Pt>{{x + 3.5, y + 3.5},
-                                     {x + s - 3.5, y + 3.5},
-                                     {x + 3.5, y + s - 3.5},
-                                     {x + s - 3.5, y + s - 3.5}}) {
-    if (strength == 3)  // iron corner plates on a whole crate
-      svg.Add("<rect x='" + F(n.x - 3.5) + "' y='" + F(n.y - 3.5) +
-              "' width='7' height='7' "
-              "rx='1.2' fill='" +
-              svg.Linear({{0, "#c9ccd1"}, {1, "#5f646c"}}, 0, 0, 1, 1) +
-              "' stroke='#33363b' stroke-width='0.7'/>");
-    svg.Add("<circle cx='" + F(n.x) + "' cy='" + F(n.y) + "' r='1.3' fill='#3b3f45'/><circle cx='" +
-            F(n.x - 0.4) + "' cy='" + F(n.y - 0.4) + "' r='0.5' fill='#e0e4ea'/>");
-  }
-  std::vector<std::vector<Pt>> cracks;
-  if (strength <= 2) {
-    cracks.push_back({{17, 11}, {20, 17}, {18, 21}, {23, 27}});
-    cracks.push_back({{44, 30}, {38, 32}, {35, 37}, {30, 38}});
-  }
-  if (strength <= 1) {
-    cracks.push_back({{4, 26}, {10, 25}, {14, 29}, {19, 28}, {22, 33}});
-    cracks.push_back({{29, 4}, {30, 10}, {35, 13}, {34, 19}});
-    cracks.push_back({{26, 45}, {25, 39}, {21, 37}});
-    // A chip broken out of the top-right corner.
-    svg.Add("<path d='M35,3 L45,3 L45,12 L41,10 L39,6Z' fill='#3d2410'/>");
-  }
-  for (const auto& c : cracks) {
-    svg.Add("<path d='" + Crack(c) +
-            "' transform='translate(0.7,0.7)' stroke='#f3cf9b' "
-            "stroke-width='1' fill='none' opacity='0.6'/>");
-    svg.Add("<path d='" + Crack(c) +
-            "' stroke='#2a1707' stroke-width='1.5' fill='none' "
-            "stroke-linejoin='round' stroke-linecap='round'/>");
-  }
-}
-
-}  // namespace
 
 void BuildPieces(Stage& stage) {
   for (int c = 1; c <= 8; ++c) {

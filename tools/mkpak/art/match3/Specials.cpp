@@ -42,34 +42,6 @@ void Fuse(Svg& svg, const std::string& d) {
           "stroke-width='1.8' stroke-linecap='round' stroke-dasharray='2 1.2'/>");
 }
 
-// A round black bomb, breathing a little, with a warning glow and a lit fuse.
-void Bomb(Svg& svg, int frame) {
-  const double ph = Phase(frame), cx = 21, cy = 27, r = 15.5 * (1 + 0.035 * std::sin(ph));
-  svg.Add("<circle cx='" + F(cx) + "' cy='" + F(cy) + "' r='" + F(r + 4) + "' fill='" +
-          svg.Radial({{0.6, "#ff5a36@" + F(0.35 + 0.25 * std::sin(ph))}, {1, "#ff5a36@0"}}) +
-          "'/>");
-  svg.Add("<ellipse cx='" + F(cx + 2) + "' cy='" + F(cy + r - 1) + "' rx='" + F(r * 0.9) +
-          "' ry='3.5' fill='#000000' opacity='0.35' filter='" + svg.Blur(1.2) + "'/>");
-  svg.Add("<g transform='rotate(45 " + F(cx + 9.5) + " " + F(cy - 9.5) + ")'><rect x='" +
-          F(cx + 5) + "' y='" + F(cy - 13) + "' width='9' height='7' rx='1.5' fill='" +
-          svg.Linear({{0, "#c9ccd1"}, {1, "#4d525a"}}, 0, 0, 1, 1) +
-          "' stroke='#1b1d21' stroke-width='1'/></g>");
-  svg.Add("<circle cx='" + F(cx) + "' cy='" + F(cy) + "' r='" + F(r) + "' fill='" +
-          svg.Radial({{0, "#6a7794"}, {0.35, "#2b3347"}, {1, "#07090f"}}, 0.35, 0.3, 0.75) +
-          "' stroke='#000000' stroke-width='1.3'/>");
-  svg.Add("<ellipse cx='" + F(cx - 5) + "' cy='" + F(cy - 6) +
-          "' rx='4.5' ry='2.6' "
-          "transform='rotate(-40 " +
-          F(cx - 5) + " " + F(cy - 6) +
-          ")' fill='#ffffff' "
-          "opacity='0.7'/>");
-  svg.Add("<circle cx='" + F(cx - 8.5) + "' cy='" + F(cy - 1) +
-          "' r='1.1' fill='#ffffff' "
-          "opacity='0.6'/>");
-  Fuse(svg, "M32,15 Q36,13 35,11 T37,8.5");
-  Spark(svg, 37, 8.5, frame);
-}
-
 // Three red sticks taped together, rocking gently, with a lit fuse.
 void Dynamite(Svg& svg, int frame) {
   const double ph = Phase(frame);
@@ -108,6 +80,36 @@ std::string Zigzag(double x1, double y1, double x2, double y2, int steps, double
     d += " L" + F(x1 + (x2 - x1) * t + nx * o) + "," + F(y1 + (y2 - y1) * t + ny * o);
   }
   return d + " L" + F(x2) + "," + F(y2);
+}
+
+}  // namespace
+
+// A round black bomb, breathing a little, with a warning glow and a lit fuse.
+void Bomb(Svg& svg, int frame) {
+  const double ph = Phase(frame), cx = 21, cy = 27, r = 15.5 * (1 + 0.035 * std::sin(ph));
+  svg.Add("<circle cx='" + F(cx) + "' cy='" + F(cy) + "' r='" + F(r + 4) + "' fill='" +
+          svg.Radial({{0.6, "#ff5a36@" + F(0.35 + 0.25 * std::sin(ph))}, {1, "#ff5a36@0"}}) +
+          "'/>");
+  svg.Add("<ellipse cx='" + F(cx + 2) + "' cy='" + F(cy + r - 1) + "' rx='" + F(r * 0.9) +
+          "' ry='3.5' fill='#000000' opacity='0.35' filter='" + svg.Blur(1.2) + "'/>");
+  svg.Add("<g transform='rotate(45 " + F(cx + 9.5) + " " + F(cy - 9.5) + ")'><rect x='" +
+          F(cx + 5) + "' y='" + F(cy - 13) + "' width='9' height='7' rx='1.5' fill='" +
+          svg.Linear({{0, "#c9ccd1"}, {1, "#4d525a"}}, 0, 0, 1, 1) +
+          "' stroke='#1b1d21' stroke-width='1'/></g>");
+  svg.Add("<circle cx='" + F(cx) + "' cy='" + F(cy) + "' r='" + F(r) + "' fill='" +
+          svg.Radial({{0, "#6a7794"}, {0.35, "#2b3347"}, {1, "#07090f"}}, 0.35, 0.3, 0.75) +
+          "' stroke='#000000' stroke-width='1.3'/>");
+  svg.Add("<ellipse cx='" + F(cx - 5) + "' cy='" + F(cy - 6) +
+          "' rx='4.5' ry='2.6' "
+          "transform='rotate(-40 " +
+          F(cx - 5) + " " + F(cy - 6) +
+          ")' fill='#ffffff' "
+          "opacity='0.7'/>");
+  svg.Add("<circle cx='" + F(cx - 8.5) + "' cy='" + F(cy - 1) +
+          "' r='1.1' fill='#ffffff' "
+          "opacity='0.6'/>");
+  Fuse(svg, "M32,15 Q36,13 35,11 T37,8.5");
+  Spark(svg, 37, 8.5, frame);
 }
 
 // A glowing orb holding a lightning bolt, with two sparks circling it once per loop.
@@ -173,8 +175,6 @@ void Beam(Svg& svg, int frame) {
   svg.Add("<path d='" + d + "' stroke='#ffffff' stroke-width='2'/>");
   svg.Add("</g>");
 }
-
-}  // namespace
 
 void BuildSpecials(Stage& stage) {
   stage.PutPng(kMatch3 + "Bomb.png", Strip(kGem, kGem, kSpecialFrames, kColumns, Bomb));

@@ -1,0 +1,396 @@
+#include "boards/collapse/CollapseScreen.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "adventure/Level.h"
+#include "adventure/ScoreCoin.h"
+#include "app/FrameLoop.h"
+#include "app/GameState.h"
+#include "app/ScreenLoops.h"
+#include "audio/Audio.h"
+#include "boards/collapse/CollapseBoard.h"
+#include "boards/collapse/CollapseGlow.h"
+#include "boards/collapse/CollapseLevel.h"
+#include "boards/collapse/CollapseResources.h"
+#include "boards/frame/BoardScreen.h"
+#include "boards/frame/PauseTable.h"
+#include "boards/frame/Statistic.h"
+#include "boards/frame/TimeBar.h"
+#include "boards/frame/TimeIsUp.h"
+#include "boards/frame/UpperCase.h"
+#include "data/GameText.h"
+#include "data/Profile.h"
+#include "data/Resources.h"
+#include "effects/BoardFX.h"
+#include "effects/Text.h"
+#include "platform/Input.h"
+#include "platform/System.h"
+#include "side/Shake.h"
+
+namespace {
+
+constexpr int N = COLL_SIZE;
+constexpr int HALF_CELL = COLL_CELL / 2;
+constexpr int IDLE_LIMIT = 300;       // frames without a removal before the no-move check
+constexpr int COMPLETE_FRAMES = 100;  // frames the board keeps moving after the last target
+constexpr float TIME_PER_FRAME = 0.015f;
+constexpr int START_TEXT_DELAY = 50;
+constexpr int ROKET_FRAME = 10;
+
+int Left(int x) {
+  return CollBoardX + COLL_CELL * x;
+}
+int Top(int y) {
+  return CollBoardY + COLL_CELL * y;
+}
+
+bool CollWon() {
+  return CollGoal <= 0;
+}
+
+// ---- what the rules show and play ----
+
+const audio::SoundRef* RuleSound(const std::string& name) {
+  static const std::pair<const char*, const audio::SoundRef*> sounds[] = {
+      {"Piece2.ogg", &Piece2Sound},      {"Wrong.ogg", &WrongSound}, {"Ice.ogg", &IceSound},
+      {"Board.ogg", &BoardSound},        {"Roket.ogg", &RoketSound}, {"Bomb.ogg", &BombSound},
+      {"Lightning.ogg", &LightningSound}};
+  for (const auto& [file, sound] : sounds)
+    if (name == file) return sound;
+  return nullptr;
+}
+
+void Burst(const EmitterRef& emitter, int x, int y, int count) {
+  if (!emitter) return;
+  emitter->SetPosition(x, y);
+  emitter->CreateParticle(count);
+}
+
+// Particles of a strip emitter drawn only from the frames first..last.
+void BurstFrames(const EmitterRef& emitter, int x, int y, int first, int last, int count) {
+  if (!emitter) return;
+  emitter->parFrameStart = first;
+  emitter->parFrameEnd = last;
+  Burst(emitter, x, y, count);
+}
+
+void GemBurst(int x, int y, int colour) {
+  BurstFrames(Piece2Emitter, CollCellCentreX(x), CollCellCentreY(y), colour - 1, colour - 1, 1);
+}
+
+void TileHit(int x, int y, int floor) {
+  const int first = floor == 3 ? 4 : 0;
+  BurstFrames(Tile2Emitter, CollCellCentreX(x), CollCellCentreY(y), first, first + 3, 5);
+}
+
+void BlockHit(int x, int y, int block) {
+  if (block == BLOCK_ICE)
+    Burst(IceEmitter, Left(x), Top(y), 5);
+  else
+    Burst(BoardEmitter, Left(x), Top(y), block == BLOCK_BOARD_HIT ? 5 : 3);
+}
+
+void Blast(int x, int y) {
+  Burst(BombEmitter, CollCellCentreX(x), CollCellCentreY(y), 35);
+  Burst(WaveEmitter, CollCellCentreX(x), CollCellCentreY(y), 1);
+  ScreenShake.Create();
+}
+
+void BeamStrike(int px, int py) {
+  ScreenShake.Create();
+  Burst(FlashEmitter, px - 10, py - 256, 100);
+}
+
+// ---- the frame ----
+
+void AnnounceNoMoves() {
+  CollReshuffle = 1;
+  CollNoMovesText =
+      TText::Create(StartFont, UpperCase(GameText.Find("NO_MORE_MOVES")), 510, 270, 0);
+  Sound::Play(TimeIsUpSound);
+}
+
+void ClearMarks() {
+  std::memset(CollMark, 0, sizeof CollMark);
+  std::fill(&CollLight[0][0], &CollLight[0][0] + N * N, 0.0f);
+}
+
+// A level that could not be read leaves an empty board behind for the frame that remains.
+void ClearBoard() {
+  std::memset(CollTile, 0, sizeof CollTile);
+  std::memset(CollBlock, 0, sizeof CollBlock);
+  std::memset(CollItem, 0, sizeof CollItem);
+  std::fill(&CollGem[0][0], &CollGem[0][0] + N * N, -1);
+  CollGoal = 1;
+}
+
+// ---- drawing ----
+
+gfx::ImageRef BlockImage(uint8_t block, int& frame) {
+  frame = block == BLOCK_BOARD ? 1 : 0;
+  if (block == BLOCK_ICE) return CollIceImage;
+  if (block == BLOCK_BOARD || block == BLOCK_BOARD_HIT) return CollBoardImage;
+  return nullptr;
+}
+
+gfx::ImageRef ItemImage(uint8_t item) {
+  switch (item) {
+    case ITEM_ROKET_LEFT:
+      return CollRoketLeftImage;
+    case ITEM_ROKET_RIGHT:
+      return CollRoketRightImage;
+    case ITEM_BOMB:
+      return CollBombImage;
+    case ITEM_LIGHTNING:
+      return CollFlashImage;
+    default:
+      return nullptr;
+  }
+}
+
+gfx::ImageRef GemImage(int x, int y) {
+  const int colour = CollGem[x][y];
+  if (colour < 1 || colour > 7) return nullptr;
+  const bool lit = CollMark[x][y] && CollGroupSize >= 2;
+  return lit ? CollGemLitImage[colour] : CollGemImage[colour];
+}
+
+// The effect emitters of the board, in the order they are updated; drawing starts with
+// the bomb's.
+const EmitterRef* const kUpdateOrder[] = {&WaveEmitter,   &BombEmitter, &RoketEmitter,
+                                          &Piece2Emitter, &IceEmitter,  &BoardEmitter,
+                                          &Tile2Emitter,  &FlashEmitter};
+const EmitterRef* const kDrawOrder[] = {&BombEmitter, &WaveEmitter,  &RoketEmitter, &Piece2Emitter,
+                                        &IceEmitter,  &BoardEmitter, &Tile2Emitter, &FlashEmitter};
+
+const TBoardScreen kCollScreen{.State = STATE_COLLAPSE,
+                               .Game = "collapse",
+                               .Track = &Game2Music,
+                               .LoadResources = LoadCollapseResources,
+                               .FreeResources = FreeCollapseResources,
+                               .LoadLevel = CollLoadLevel,
+                               .Reset = CollReset,
+                               .Update = CollUpdate,
+                               .Draw = CollDraw,
+                               .Leave = [] { CollHooks = CollEvents{}; }};
+
+}  // namespace
+
+void CollConnectHooks() {
+  CollEvents hooks;
+  hooks.PlaySound = [](const std::string& name) {
+    if (const audio::SoundRef* sound = RuleSound(name)) Sound::Play(*sound);
+  };
+  hooks.AddScore = [](int points) { Score::Plus(points); };
+  hooks.ScorePopup = [](int points) {
+    TScoreFX::Create(ScoreFont, input::MouseX() - 10, input::MouseY() - 20,
+                     "+" + std::to_string(points), 0.03f);
+  };
+  hooks.GemBurst = GemBurst;
+  hooks.TileHit = TileHit;
+  hooks.BlockHit = BlockHit;
+  hooks.Blast = Blast;
+  hooks.BeamStrike = BeamStrike;
+  hooks.RoketTrail = [](int px, int py) { Burst(RoketEmitter, px, py, 1); };
+  hooks.ClickHit = [] { return GetMouseHit(1) > 0; };
+  CollHooks = std::move(hooks);
+}
+
+void CollapseLoop() {
+  CollLoop();
+}
+
+void CollLoop() {
+  RunBoardLoop(kCollScreen);
+}
+
+void CollLoadLevel() {
+  if (!CurrentLevel) sys::Fatal("Level = Null");
+  const std::string file = CurrentLevel->File;
+  io::StreamRef in = OpenLevelFile(file);
+  const std::string error = CollReadLevel(*in);
+  if (!error.empty()) {
+    ClearBoard();
+    CollReset();
+    RefuseLevel(file, error);
+    return;
+  }
+  BoardLevel = CurrentLevel;
+  CollConnectHooks();
+  CollInitBoard();
+  CollReset();
+  AnnounceLevelStart(START_TEXT_DELAY);
+}
+
+void CollReset() {
+  CollHoverX = CollHoverY = -1;
+  CollGroupSize = 0;
+  CollGroupColour = -1;
+  CollIdleTimer = 0;
+  CollCompleteTimer = 0;
+  // A "no more moves" clearing still waiting belongs to the level that is gone.
+  CollReshuffle = 0;
+  CollNoMovesText = nullptr;
+  Score::SetTemp();
+  if (CollTimeBar) CollTimeBar->Reset();
+  TGlow_Coll::Reset();
+  ClearMarks();
+  for (int x = 0; x < N; x++)
+    for (int y = 0; y < N; y++) {
+      CollOffsetY[x][y] = 0;
+      CollAlpha[x][y] = 1.0f;
+      CollDelay[x][y] = 0;
+    }
+  std::fill(std::begin(CollQueueX), std::end(CollQueueX), -1);
+  std::fill(std::begin(CollQueueY), std::end(CollQueueY), -1);
+  TText::TextList.clear();
+  TShineFX::Clear();
+  CollClearLists();
+  PauseTable = nullptr;
+  TimeIsUp = nullptr;
+  LevelStatistic = nullptr;
+}
+
+void CollUpdate() {
+  if (QuitShown) return;
+  UpdateCollapseFon();
+  CollUpdateFX();
+  TText::Update();
+  if (RunBoardOverlay(kCollScreen)) return;
+  CollUpdateHover();
+  if (!CollWon()) CollFindGroup();
+  CollClick();
+  CollGravity();
+  CollRefill();
+  CollCheckComplete();
+  CollUpdateBonus();
+  CollUpdatePanel();
+  CollNoMoreMoves();
+}
+
+void CollUpdateHover() {
+  const int mx = input::MouseX() - CollBoardX, my = input::MouseY() - CollBoardY;
+  CollHoverX = CollHoverY = -1;
+  if (mx < 0 || mx >= COLL_PIXELS || my < 0 || my >= COLL_PIXELS) return;
+  const int x = mx / COLL_CELL, y = my / COLL_CELL;
+  if (CollTile[x][y] == 0) return;
+  CollHoverX = x;
+  CollHoverY = y;
+}
+
+void CollCheckComplete() {
+  if (!CollWon()) return;
+  CollCompleteTimer += 1;
+  CollGroupSize = 0;
+  ClearMarks();
+  if (CollCompleteTimer > COMPLETE_FRAMES) {
+    CollCompleteTimer = 0;
+    FinishBoardLevel(CollTimeBar->GetProcent());
+  }
+}
+
+void CollUpdatePanel() {
+  UpdatePauseButton();
+  if (RelaxMode) {
+    CollTimeBar->Update(0);
+    return;
+  }
+  CollTimeBar->Update(TIME_PER_FRAME);
+  // Once the last target is hit the level is won, even if the bar runs out meanwhile.
+  if (CollTimeBar->Value <= 0 && !CollWon()) StartTimeIsUp("");
+}
+
+void CollNoMoreMoves() {
+  if (CollReshuffle == 0 && ++CollIdleTimer > IDLE_LIMIT) {
+    CollIdleTimer = 0;
+    if (CollNoMoves()) AnnounceNoMoves();
+  }
+  if (CollReshuffle == 1 && CollNoMovesText && CollNoMovesText->Destroy) {
+    CollClearOneColour();
+    CollNoMovesText = nullptr;
+    CollReshuffle = 0;
+  }
+}
+
+void CollDraw() {
+  gfx::Cls();
+  ScreenShake.Start();
+  DrawCollapseFon();
+  CollDrawTiles();
+  CollDrawGems();
+  CollDrawPanel();
+  CollDrawBonus();
+  CollDrawFX();
+  TText::Draw();
+  ScreenShake.Stop();
+  if (PauseTable) PauseTable->Draw();
+  if (LevelStatistic) LevelStatistic->Draw();
+}
+
+void CollDrawTiles() {
+  const int frame = static_cast<int>(CollAnimFrame);
+  for (int x = 0; x < N; x++)
+    for (int y = 0; y < N; y++) {
+      const uint8_t floor = CollTile[x][y];
+      if (floor == 0) continue;
+      const float cx = CollCellCentreX(x), cy = CollCellCentreY(y);
+      if (floor <= 3) gfx::DrawImage(CollFloorImage[floor], cx, cy);
+      int blockFrame = 0;
+      gfx::DrawImage(BlockImage(CollBlock[x][y], blockFrame), cx, cy, blockFrame);
+      gfx::DrawImage(ItemImage(CollItem[x][y]), cx, cy, frame);
+    }
+}
+
+void CollDrawGems() {
+  for (int x = 0; x < N; x++)
+    for (int y = 0; y < N; y++) {
+      if (CollTile[x][y] == 0) continue;
+      const float cx = CollCellCentreX(x);
+      const float cy = CollCellCentreY(y) - static_cast<int>(CollOffsetY[x][y]);
+      if (CollLight[x][y] > 0) {
+        gfx::SetBlend(gfx::LIGHTBLEND);
+        gfx::SetAlpha(CollLight[x][y]);
+        gfx::DrawImage(CollGroupLightImage, cx, cy);
+        gfx::SetBlend(gfx::ALPHABLEND);
+      }
+      const gfx::ImageRef gem = GemImage(x, y);
+      if (!gem) continue;
+      gfx::SetAlpha(CollAlpha[x][y]);
+      gfx::DrawImage(*gem, cx, cy);
+    }
+  gfx::SetScale(1.0f, 1.0f);
+  gfx::SetAlpha(1.0f);
+}
+
+void CollDrawPanel() {
+  DrawLevelPanel();
+  CollTimeBar->Draw();
+}
+
+void CollDrawBonus() {
+  for (const auto& roket : TRoket::List)
+    gfx::DrawImage(roket->dir == 0 ? CollRoketLeftImage : CollRoketRightImage, roket->x, roket->y,
+                   ROKET_FRAME);
+  gfx::SetBlend(gfx::LIGHTBLEND);
+  for (const auto& beam : TLight::List)
+    gfx::DrawImage(CollLightImage, beam->x, beam->y, static_cast<int>(beam->Frame));
+  gfx::SetBlend(gfx::ALPHABLEND);
+}
+
+void CollUpdateFX() {
+  for (const EmitterRef* emitter : kUpdateOrder)
+    if (*emitter) (*emitter)->Update();
+  TScoreFX::UpdateAll();
+  TShineFX::UpdateAll();
+  TGlow_Coll::Update();
+}
+
+void CollDrawFX() {
+  for (const EmitterRef* emitter : kDrawOrder)
+    if (*emitter) (*emitter)->Draw();
+  TScoreFX::DrawAll();
+  TShineFX::DrawAll();
+}
