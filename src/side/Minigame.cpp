@@ -8,6 +8,7 @@
 #include "app/GameState.h"
 #include "app/ScreenLoops.h"
 #include "audio/Audio.h"
+#include "boards/collapse/CollapseResources.h"
 #include "boards/frame/PauseTable.h"
 #include "boards/frame/Statistic.h"
 #include "boards/frame/TimeBar.h"
@@ -49,8 +50,11 @@ struct TFonSet {
 
 const TFonSet* FonOf(const LevelRef& level) {
   static const TFonSet match3{LoadMatch3Fon, UpdateMatch3Fon, DrawMatch3Fon, FreeMatch3Fon};
+  static const TFonSet collapse{LoadCollapseFon, UpdateCollapseFon, DrawCollapseFon,
+                                FreeCollapseFon};
   static const TFonSet puzzle{LoadPuzzleFon, UpdatePuzzleFon, DrawPuzzleFon, FreePuzzleFon};
   if (level && level->Game == "match3") return &match3;
+  if (level && level->Game == "collapse") return &collapse;
   if (level && level->Game == "puzzle") return &puzzle;
   return nullptr;
 }
