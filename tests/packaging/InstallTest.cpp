@@ -69,10 +69,9 @@ class InstallTest : public ::testing::Test {
   // Runs an installed game until its single-instance guard: a copy of the game that finds its
   // data ends there silently, because this test holds the guard.
   Outcome StartGuarded(const fs::path& exe) {
-    const std::string runtime = temp.Path("runtime"), appdata = temp.Path("appdata");
-    fs::create_directories(runtime);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    EXPECT_TRUE(sys::AcquireInstanceLock("Palmora"));
+    const std::string appdata = temp.Path("appdata");
+    // The guard is a lock inside the settings folder the game will use.
+    EXPECT_TRUE(sys::AcquireInstanceLock(appdata + "/Palmora/", "Palmora"));
     const Outcome run = Shell("cd / && APPDATA='" + appdata + "' '" + exe.string() + "'", temp);
     sys::ReleaseInstanceLock();
     return run;
