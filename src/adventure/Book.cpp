@@ -22,19 +22,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The book's file: a missing archive member is a damaged installation the map survives, so it
-// is looked up first instead of letting the loader end the program.
-xml::Doc LoadBookDocument(const std::string& url) {
-  const size_t sep = url.find("::");
-  if (sep != std::string::npos && text::Lower(url.substr(0, sep)) == "pak") {
-    const std::string member = url.substr(sep + 2);
-    const auto& paks = TPakFile::PakList;
-    if (std::none_of(paks.begin(), paks.end(), [&](TPakFile* p) { return p->Contains(member); }))
-      return nullptr;
-  }
-  return LoadXml(url);
-}
-
 int FrameCount(const gfx::ImageRef& image) {
   return image ? image->Frames() : 0;
 }
@@ -333,7 +320,7 @@ void TPage::Draw() {
 // ---- TBook ----
 
 void TBook::LoadFromXml(const std::string& url) {
-  const xml::Doc doc = LoadBookDocument(url);
+  const xml::Doc doc = LoadOptionalXml(url);
   const xmlNode* root = doc ? xml::Root(doc) : nullptr;
   if (!root) {
     sys::DebugLog(url + " - Not Load");

@@ -199,6 +199,22 @@ xml::Doc LoadXml(const std::string& path) {
   return nullptr;
 }
 
+xml::Doc LoadOptionalXml(const std::string& path) {
+  const size_t sep = path.find("::");
+  if (sep == std::string::npos || text::Lower(path.substr(0, sep)) != "pak") return LoadXml(path);
+  const std::string member = path.substr(sep + 2);
+  for (TPakFile* pak : TPakFile::PakList) {
+    if (!pak->Contains(member)) continue;
+    auto bytes = pak->GetFile(member);
+    std::string why;
+    xml::Doc doc = bytes ? xml::Parse(*bytes, &why) : nullptr;
+    if (!doc) sys::DebugLog(member + ": " + why);
+    return doc;
+  }
+  sys::DebugLog(member + ": not in the archive");
+  return nullptr;
+}
+
 io::StreamRef MyStream::CreateStream(const std::string& protocol, const std::string& path) {
   if (protocol != "pak") return nullptr;
   if (TPakFile::PakList.empty()) sys::MessageAndEnd("Pak list empty\nFile not load: " + path);

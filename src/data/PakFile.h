@@ -56,6 +56,9 @@ std::string EncodePakName(const std::string& name);
 std::string DecodePakName(const std::string& name);
 // An XML document from disk, or from the archive for "pak::" paths; null when there is none.
 xml::Doc LoadXml(const std::string& path);
+// For optional files the game plays on without: null, with the reason logged, when the
+// archive member is missing or not well-formed, where LoadXml would end the program.
+xml::Doc LoadOptionalXml(const std::string& path);
 
 // The stream factory serving "pak::" URLs from the mounted archives.
 class MyStream {

@@ -66,12 +66,6 @@ int BoardStateOf(const std::string& game) {
   return -1;
 }
 
-bool InArchive(const std::string& member) {
-  for (TPakFile* pak : TPakFile::PakList)
-    if (pak->Contains(member)) return true;
-  return false;
-}
-
 int PieceW() {
   return MinigamePieceImage ? MinigamePieceImage->Width() : PIECE_W;
 }
@@ -262,9 +256,8 @@ void TMinigame::RemoveResourse() {
 }
 
 bool TMinigame::LoadLevel() {
-  const std::string member = std::string(MINIGAME_LEVELS).substr(5);  // without "pak::"
-  if (!Level || !InArchive(member)) return false;
-  const xml::Doc doc = LoadXml(MINIGAME_LEVELS);
+  if (!Level) return false;
+  const xml::Doc doc = LoadOptionalXml(MINIGAME_LEVELS);
   const xmlNode* root = doc ? xml::Root(doc) : nullptr;
   if (!root || text::Lower(xml::Name(root)) != "minigame") return false;
   const xmlNode* found = nullptr;  // the last "level" of that name wins
