@@ -28,7 +28,10 @@ sanitize: check-build
 	cd $(CHECK_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
 # Each fuzz target for FUZZ_SECONDS over its checked-in corpus (fuzz-smoke: a few seconds).
+# Pictures are never committed: the picture target's seeds are the desktop icons the content
+# builder draws.
 fuzz: check-build
+	$(BUILD)/mkpak --icons $(CHECK_BUILD)/fuzz-seeds/picture net.palmora.Palmora
 	$(SANITIZER_ENV) ./tools/fuzz.sh $(CHECK_BUILD) $(FUZZ_SECONDS)
 
 fuzz-smoke: FUZZ_SECONDS = 10
