@@ -195,9 +195,7 @@ std::vector<uint8_t> CompileCollapseLevel(const std::string& text) {
   std::string bad = CheckLayoutCells(d);
   if (bad.empty()) bad = Validate(d);
   if (!bad.empty()) Fail(layout.lastLine, bad);
-  if (layout.goal >= 0 && layout.goal != GoalOf(d))
-    Fail(layout.lastLine, "goal says " + std::to_string(layout.goal) + " but the layout needs " +
-                              std::to_string(GoalOf(d)));
+  CheckLayoutGoal(layout, "collapse", GoalOf(d));
 
   std::vector<uint8_t> out;
   WriteLevelInt(out, d.boardX);

@@ -27,6 +27,13 @@ void LayoutFail(const std::string& game, int line, const std::string& why) {
   throw std::runtime_error(game + " layout, line " + std::to_string(line) + ": " + why);
 }
 
+void CheckLayoutGoal(const LevelLayout& layout, const std::string& game, int goal) {
+  if (layout.goal >= 0 && layout.goal != goal)
+    LayoutFail(game, layout.lastLine,
+               "goal says " + std::to_string(layout.goal) + " but the layout needs " +
+                   std::to_string(goal));
+}
+
 LevelLayout ParseLevelLayout(const std::string& text, const std::string& game, int size,
                              const std::vector<std::string>& gridNames) {
   LevelLayout layout;

@@ -27,6 +27,8 @@ LevelLayout ParseLevelLayout(const std::string& text, const std::string& game, i
                              const std::vector<std::string>& gridNames);
 
 [[noreturn]] void LayoutFail(const std::string& game, int line, const std::string& why);
+// A "goal" the layout states must be the one its cells give.
+void CheckLayoutGoal(const LevelLayout& layout, const std::string& game, int goal);
 
 // The board position that centres the used cells on (centreX, centreY); unchanged when no
 // cell is used.

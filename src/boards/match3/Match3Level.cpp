@@ -221,9 +221,7 @@ std::vector<uint8_t> CompileMatch3Level(const std::string& text) {
   std::string bad = Validate(d);
   if (bad.empty()) bad = CheckRefill(d);
   if (!bad.empty()) Fail(line, bad);
-  if (layout.goal >= 0 && layout.goal != GoalOf(d))
-    Fail(line, "goal says " + std::to_string(layout.goal) + " but the layout needs " +
-                   std::to_string(GoalOf(d)));
+  CheckLayoutGoal(layout, "match3", GoalOf(d));
 
   std::vector<uint8_t> out;
   WriteLevelInt(out, d.boardX);
