@@ -290,3 +290,13 @@ void TEmitter::Clear() {
   Particle_List.clear();
   ParticleCounter = 0;
 }
+
+void UpdateEmitters(std::span<const EmitterRef* const> emitters) {
+  for (const EmitterRef* emitter : emitters)
+    if (*emitter) (*emitter)->Update();
+}
+
+void DrawEmitters(std::span<const EmitterRef* const> emitters) {
+  for (const EmitterRef* emitter : emitters)
+    if (*emitter) (*emitter)->Draw();
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/Graphics.h"
@@ -44,6 +45,10 @@ struct TParticle {
 
 class TEmitter;
 using EmitterRef = std::shared_ptr<TEmitter>;
+
+// A screen's emitters, run in the given order; those not loaded are passed over.
+void UpdateEmitters(std::span<const EmitterRef* const> emitters);
+void DrawEmitters(std::span<const EmitterRef* const> emitters);
 
 class TEmitter {
  public:

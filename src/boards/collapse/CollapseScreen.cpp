@@ -381,16 +381,14 @@ void CollDrawBonus() {
 }
 
 void CollUpdateFX() {
-  for (const EmitterRef* emitter : kUpdateOrder)
-    if (*emitter) (*emitter)->Update();
+  UpdateEmitters(kUpdateOrder);
   TScoreFX::UpdateAll();
   TShineFX::UpdateAll();
   TGlow_Coll::Update();
 }
 
 void CollDrawFX() {
-  for (const EmitterRef* emitter : kDrawOrder)
-    if (*emitter) (*emitter)->Draw();
+  DrawEmitters(kDrawOrder);
   TScoreFX::DrawAll();
   TShineFX::DrawAll();
 }

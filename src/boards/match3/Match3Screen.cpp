@@ -438,16 +438,14 @@ void Match3DrawPanel() {
 }
 
 void Match3UpdateFX() {
-  for (const EmitterRef* emitter : kEmitters)
-    if (*emitter) (*emitter)->Update();
+  UpdateEmitters(kEmitters);
   TShineFX::UpdateAll();
   TScoreFX::UpdateAll();
   TGlow_Match3::Update();
 }
 
 void Match3DrawFX() {
-  for (const EmitterRef* emitter : kEmitters)
-    if (*emitter) (*emitter)->Draw();
+  DrawEmitters(kEmitters);
   TShineFX::DrawAll();
   TScoreFX::DrawAll();
 }

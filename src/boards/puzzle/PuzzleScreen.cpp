@@ -174,13 +174,11 @@ void PuzzleUpdateFX() {
   TScoreFX::UpdateAll();
   TShineFX::UpdateAll();
   TGlow_Puzzle::Update();
-  for (const EmitterRef* emitter : kEmitters)
-    if (*emitter) (*emitter)->Update();
+  UpdateEmitters(kEmitters);
 }
 
 void PuzzleDrawFX() {
   TScoreFX::DrawAll();
   TShineFX::DrawAll();
-  for (const EmitterRef* emitter : kEmitters)
-    if (*emitter) (*emitter)->Draw();
+  DrawEmitters(kEmitters);
 }
