@@ -27,14 +27,6 @@ constexpr int kButtonRestY = 500;  // usable
 constexpr int kButtonLowY = 605;   // where they start to slide in
 constexpr int kButtonGoneY = 610;  // below the screen's edge
 
-// The board state of a game, or none for a name that is no game.
-int BoardState(const std::string& game) {
-  if (game == "match3") return STATE_MATCH3;
-  if (game == "collapse") return STATE_COLLAPSE;
-  if (game == "puzzle") return STATE_PUZZLE;
-  return -1;
-}
-
 std::vector<EmitterRef> MapEmitters() {
   return {ArtPieceEmitter, Build1Emitter, Build2Emitter};
 }
@@ -145,23 +137,16 @@ void TGameMap::Draw() {
 
 void TGameMap::PressPlay() {
   btnPlay->Reset();
-  // A level of no known game cannot be played: it is passed over, so the player is never
-  // held on the map by it.
-  for (;;) {
-    CurrentLevel = TAdventure::GetLevel(TAdventure::Stage, TAdventure::Level);
-    if (!CurrentLevel || BoardState(CurrentLevel->Game) >= 0) break;
-    sys::DebugLog("level " + CurrentLevel->Name + " of unknown game '" + CurrentLevel->Game +
-                  "' skipped");
-    if (++TAdventure::Level > TAdventure::GetMaxLevel(TAdventure::Stage)) {
-      TAdventure::Level = 1;
-      ++TAdventure::Stage;
-      Arrive();  // the stage is over: its piece and scenes come as after a win
-      return;
-    }
+  // What cannot be played is passed over, so the player is never held on the map by it.
+  bool stageEnded = false;
+  CurrentLevel = TAdventure::PlayableInStage(stageEnded);
+  if (stageEnded) {
+    Arrive();  // the stage is over: its piece and scenes come as after a win
+    return;
   }
   if (!CurrentLevel) return;
   PlayMode = PLAY_ADVENTURE;
-  ChangeState(static_cast<uint8_t>(BoardState(CurrentLevel->Game)), 1);
+  ChangeState(static_cast<uint8_t>(BoardStateOf(CurrentLevel->Game)), 1);
   HideInterface();
   Sound::Play(ClickSound);
 }

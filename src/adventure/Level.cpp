@@ -23,17 +23,9 @@ namespace {
 
 constexpr int NO_BOARD = -1;
 
-// The board state that plays a game, or NO_BOARD for a name that is no game.
-int BoardState(const std::string& game) {
-  if (game == "match3") return STATE_MATCH3;
-  if (game == "collapse") return STATE_COLLAPSE;
-  if (game == "puzzle") return STATE_PUZZLE;
-  return NO_BOARD;
-}
-
 // Starts CurrentLevel on the board of its game.
 void StartBoard(const std::string& game) {
-  const int state = BoardState(game);
+  const int state = BoardStateOf(game);
   if (state == NO_BOARD) return;  // a level of no known game is never started
   if (GameState == state) {
     // The same board keeps running and reloads CurrentLevel in its loop: the call point of
@@ -72,13 +64,9 @@ bool AdvancePosition() {
 void NextAdventureLevel() {
   const LevelRef finished = TAdventure::GetLevel(TAdventure::Stage, TAdventure::Level);
   bool stageEnded = AdvancePosition();
-  LevelRef next = stageEnded ? nullptr : TAdventure::GetLevel(TAdventure::Stage, TAdventure::Level);
-  // A level of no known game cannot be played: it is passed over like a missing one, so the
-  // finished board never runs on (and pays) again.
-  while (next && BoardState(next->Game) == NO_BOARD) {
-    stageEnded = AdvancePosition();
-    next = stageEnded ? nullptr : TAdventure::GetLevel(TAdventure::Stage, TAdventure::Level);
-  }
+  // What cannot be played is passed over, so the finished board never runs on (and pays)
+  // again and the player is never held anywhere by it.
+  const LevelRef next = stageEnded ? nullptr : TAdventure::PlayableInStage(stageEnded);
   if (stageEnded) StageCompleted = 1;
   if (finished && !finished->MiniGame.empty()) {
     // The minigame starts next afterwards, or returns to the map when next is null.
@@ -90,6 +78,14 @@ void NextAdventureLevel() {
     CurrentLevel = next;
     StartBoard(next->Game);
   }
+}
+
+// Why a level cannot be played, or empty when it can.
+std::string Unplayable(const TLevel& level) {
+  if (BoardStateOf(level.Game) == NO_BOARD) return "its game '" + level.Game + "' is unknown";
+  for (TPakFile* pak : TPakFile::PakList)
+    if (pak->Contains(level.File)) return {};
+  return "its file '" + level.File + "' is not in the archive";
 }
 
 void NextFreePlayLevel() {
@@ -164,6 +160,29 @@ int TAdventure::IsComplete() {
   return Stage > GetMaxStage() ? 1 : 0;
 }
 
+bool TAdventure::Playable(const TLevel& level) {
+  return Unplayable(level).empty();
+}
+
+LevelRef TAdventure::PlayableInStage(bool& stageEnded) {
+  while (Stage <= GetMaxStage()) {
+    const std::string at = std::to_string(Stage) + "-" + std::to_string(Level);
+    const LevelRef level = GetLevel(Stage, Level);
+    const std::string why = level                     ? Unplayable(*level)
+                            : GetMaxLevel(Stage) == 0 ? "the stage has no levels"
+                                                      : "the stage has no such level";
+    if (why.empty()) return level;
+    sys::DebugLog("adventure level " + at + " skipped: " + why);
+    if (++Level > GetMaxLevel(Stage)) {
+      Level = 1;
+      ++Stage;
+      stageEnded = true;
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
 // ---- TFreePlay ----
 
 LevelRef TFreePlay::GetLevel() {
@@ -185,6 +204,13 @@ int TFreePlay::OpenNextLevel() {
 }
 
 // ---- global functions ----
+
+int BoardStateOf(const std::string& game) {
+  if (game == "match3") return STATE_MATCH3;
+  if (game == "collapse") return STATE_COLLAPSE;
+  if (game == "puzzle") return STATE_PUZZLE;
+  return NO_BOARD;
+}
 
 void StartNextLevel() {
   StartFade(0);

@@ -42,6 +42,15 @@ class TAdventure {
   static int GetMaxLevel(int stage);
   // 1 once every stage has been won.
   static int IsComplete();
+
+  // A level the boards can play: a game they know and a file the mounted archives hold.
+  static bool Playable(const TLevel& level);
+  // The level at the position, after moving the position past what cannot be played (levels
+  // of no known game or without their file, a position beyond its stage's levels, an empty
+  // stage), each logged. Null when the position ran out of its stage, which then sets
+  // `stageEnded` and leaves the position at the next stage's start, or when the adventure
+  // is complete.
+  static LevelRef PlayableInStage(bool& stageEnded);
 };
 
 // The three numbered sequences of free play, one per game.
@@ -66,6 +75,8 @@ inline int GameFinished = 0;   // adventures completed by the player
 // Set when the last level of a stage was won; the island map reacts on its next entry.
 inline uint8_t StageCompleted = 0;
 
+// The board state that plays a game, or -1 for a name that is no game.
+int BoardStateOf(const std::string& game);
 // Called when a won level's statistics are dismissed.
 void StartNextLevel();
 // Called once on entering the final comic: records the run and starts the adventure anew.

@@ -307,6 +307,7 @@ void TComposedFon::Compose(int y, int h) {
 }
 
 void TComposedFon::Draw() {
+  if (!gfx::FrameShown()) return;  // the bands that moved are composed in the next frame shown
   if (!picture) {
     picture = gfx::CreateCanvasImage(gfx::SCREEN_W, gfx::SCREEN_H);
     if (!picture) return compose();  // no display to compose on

@@ -81,9 +81,18 @@ SDL_Window* MakeWindow(int width, int height) {
   return window;
 }
 
+// The window's size in pixels. SDL's software renderer reports the size of its current target
+// as the output size instead: the 800 x 600 canvas while the game draws into it.
+void OutputSize(int& w, int& h) {
+  if (SDL_Window* window = SDL_RenderGetWindow(S().renderer))
+    SDL_GetWindowSizeInPixels(window, &w, &h);
+  else
+    SDL_GetRendererOutputSize(S().renderer, &w, &h);
+}
+
 SDL_Rect Letterbox() {
   int ww = gfx::SCREEN_W, wh = gfx::SCREEN_H;
-  SDL_GetRendererOutputSize(S().renderer, &ww, &wh);
+  OutputSize(ww, wh);
   float scale = std::min(ww / float(gfx::SCREEN_W), wh / float(gfx::SCREEN_H));
   int w = static_cast<int>(gfx::SCREEN_W * scale), h = static_cast<int>(gfx::SCREEN_H * scale);
   return SDL_Rect{(ww - w) / 2, (wh - h) / 2, w, h};
@@ -166,7 +175,7 @@ bool CreateRenderer(int width, int height, bool fullScreen) {
 void ChooseTarget() {
   SDL_Renderer* r = S().renderer;
   int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(r, &ow, &oh);
+  OutputSize(ow, oh);
   const bool direct = SoftwareRenderer(r) && ow == gfx::SCREEN_W && oh == gfx::SCREEN_H;
   if (direct == S().direct) return;
   const SDL_Rect screen{0, 0, gfx::SCREEN_W, gfx::SCREEN_H};
@@ -241,7 +250,7 @@ void WindowToLogical(int& x, int& y) {
   if (!S().window) return;
   int ww, wh, ow, oh;
   SDL_GetWindowSize(S().window, &ww, &wh);
-  SDL_GetRendererOutputSize(S().renderer, &ow, &oh);
+  OutputSize(ow, oh);
   // Mouse events come in window points; the letterbox is in output pixels.
   float px = ww > 0 ? x * float(ow) / ww : x, py = wh > 0 ? y * float(oh) / wh : y;
   SDL_Rect box = Letterbox();
@@ -315,7 +324,9 @@ void Flip(bool drawn) {
   auto& seam = seams::internal::Get();
   if (seam.flipHook) seam.flipHook(seam.frames);
   SDL_Renderer* r = S().renderer;
-  if (r && !drawn && !S().repaint) {
+  if (r && !seams::DrawsFrame()) {
+    // A frame a test chose not to draw: nothing to show.
+  } else if (r && !drawn && !S().repaint) {
     // Nothing new: the window keeps showing the last frame.
   } else if (r && S().direct) {
     SDL_RenderSetClipRect(r, nullptr);
@@ -330,7 +341,7 @@ void Flip(bool drawn) {
     SDL_RenderPresent(r);
     SDL_SetRenderTarget(r, S().canvas);
   }
-  if (r && (drawn || S().repaint)) {
+  if (r && seams::DrawsFrame() && (drawn || S().repaint)) {
     ++S().presented;
     S().repaint = false;
   }

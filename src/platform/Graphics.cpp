@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/RenderContext.h"
+#include "platform/TestSeams.h"
 
 namespace gfx {
 
@@ -31,6 +32,13 @@ struct DrawState {
 DrawState& St() {
   static DrawState s;
   return s;
+}
+
+// The renderer to draw with, or null in a frame whose picture is thrown away. Canvases are
+// always drawn into, since what they cache outlives the frame.
+SDL_Renderer* Painter() {
+  if (!St().intoCanvas && !FrameShown()) return nullptr;
+  return display::internal::Renderer();
 }
 
 SDL_BlendMode ToSdl(int blend) {
@@ -443,7 +451,7 @@ namespace {
 
 // Places the handle at (x, y) + origin, rotated and scaled about it.
 void Blit(const Image& img, const SDL_Rect& src, float x, float y) {
-  SDL_Renderer* r = display::internal::Renderer();
+  SDL_Renderer* r = Painter();
   SDL_Texture* tex = ImageAccess::Texture(img);
   if (!r || !tex) return;
   auto& s = St();
@@ -532,7 +540,7 @@ void DrawImageRect(const Image& img, float x, float y, int sx, int sy, int sw, i
 }
 
 void DrawRect(float x, float y, float w, float h) {
-  SDL_Renderer* r = display::internal::Renderer();
+  SDL_Renderer* r = Painter();
   if (!r) return;
   auto& s = St();
   SDL_SetRenderDrawBlendMode(r, ToSdl(s.blend));
@@ -542,7 +550,7 @@ void DrawRect(float x, float y, float w, float h) {
 }
 
 void DrawLine(float x1, float y1, float x2, float y2) {
-  SDL_Renderer* r = display::internal::Renderer();
+  SDL_Renderer* r = Painter();
   if (!r) return;
   auto& s = St();
   SDL_SetRenderDrawBlendMode(r, ToSdl(s.blend));
@@ -551,7 +559,7 @@ void DrawLine(float x1, float y1, float x2, float y2) {
 }
 
 void Cls() {
-  SDL_Renderer* r = display::internal::Renderer();
+  SDL_Renderer* r = Painter();
   if (!r) return;
   SDL_SetRenderDrawColor(r, St().clsR, St().clsG, St().clsB, 255);
   SDL_RenderClear(r);
@@ -609,6 +617,10 @@ void SetViewport(int x, int y, int w, int h) {
 void ResetViewport() {
   if (SDL_Renderer* r = display::internal::Renderer())
     SDL_RenderSetClipRect(r, St().intoCanvas ? &St().canvasArea : nullptr);
+}
+
+bool FrameShown() {
+  return seams::DrawsFrame();
 }
 
 void ResetDrawState() {

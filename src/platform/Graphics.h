@@ -113,6 +113,9 @@ void SetViewport(int x, int y, int w, int h);
 void ResetViewport();
 // White, alpha 1, rotation 0, scale 1, alpha blending.
 void ResetDrawState();
+// False in a frame whose picture is thrown away (long test runs draw one frame in many): work
+// done only for the picture, such as composing a cached one, can wait for a frame shown.
+bool FrameShown();
 
 // Counters for benchmarks: draws, rotated draws and pictures turned anew since the last reset.
 struct DrawStats {

@@ -13,6 +13,7 @@ struct State {
   std::multimap<int64_t, InputEvent> script;
   int64_t frames = 0;
   FlipHook flipHook;
+  int drawEvery = 1;
   bool throwOnEnd = false;
   std::vector<std::string> messages;
 };

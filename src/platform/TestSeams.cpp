@@ -41,6 +41,13 @@ void SetFlipHook(FlipHook hook) {
   Get().flipHook = std::move(hook);
 }
 
+void DrawOneFrameIn(int n) {
+  Get().drawEvery = n;
+}
+bool DrawsFrame() {
+  return Get().drawEvery <= 1 || Get().frames % Get().drawEvery == 0;
+}
+
 void ThrowOnEnd(bool on) {
   Get().throwOnEnd = on;
 }

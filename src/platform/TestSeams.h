@@ -30,6 +30,13 @@ void SetFlipHook(FlipHook hook);
 // The 800 x 600 back buffer as RGBA bytes (valid inside the flip hook).
 std::vector<uint8_t> CaptureScreen();
 
+// Thinned drawing for long runs: with n > 1 only every n-th frame is drawn to the screen and
+// presented (drawing into canvases always happens, so cached pictures stay right); the
+// logic still runs every frame. n <= 1 draws every frame.
+void DrawOneFrameIn(int n);
+// Whether the current frame is drawn; a capture is only meaningful in such a frame.
+bool DrawsFrame();
+
 // End of program: with this on, End/Fatal/MessageAndEnd throw ProgramEnded.
 struct ProgramEnded : std::runtime_error {
   ProgramEnded(int s, const std::string& m) : std::runtime_error(m), status(s), message(m) {}

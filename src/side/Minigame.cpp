@@ -59,13 +59,6 @@ const TFonSet* FonOf(const LevelRef& level) {
   return nullptr;
 }
 
-int BoardStateOf(const std::string& game) {
-  if (game == "match3") return STATE_MATCH3;
-  if (game == "collapse") return STATE_COLLAPSE;
-  if (game == "puzzle") return STATE_PUZZLE;
-  return -1;
-}
-
 int PieceW() {
   return MinigamePieceImage ? MinigamePieceImage->Width() : PIECE_W;
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "adventure/Level.h"
 #include "adventure/ScoreCoin.h"
@@ -12,6 +15,7 @@
 #include "frontend/MenuTables.h"
 #include "frontend/OptionsTables.h"
 #include "platform/TestSeams.h"
+#include "support/MemoryPak.h"
 #include "support/TempAppData.h"
 
 namespace {
@@ -34,9 +38,21 @@ const char* const kCatalogue = R"(<?xml version="1.0"?>
 </levels>
 )";
 
+// The archive with the level files of the catalogues below, save those left out on purpose.
+std::shared_ptr<TPakFile> MountLevelFiles() {
+  std::map<std::string, std::vector<uint8_t>> files;
+  for (const char* name :
+       {"Data/Levels/Match3/1.lvl", "Data/Levels/Collapse/7.lvl", "Data/Levels/Match3/2.lvl",
+        "Data/Levels/Puzzle/3.lvl", "Data/Levels/Match3/4.lvl", "x.lvl", "1.lvl", "3.lvl", "4.lvl",
+        "5.lvl", "7.lvl", "8.lvl"})
+    files[name] = TextBytes("level");
+  return MountMemoryPak(files);
+}
+
 class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    pak = MountLevelFiles();
     seams::ThrowOnEnd(true);
     seams::Messages().clear();
     ResetFrameLoop();
@@ -48,7 +64,11 @@ class LevelTest : public ::testing::Test {
     CurrentLevel = nullptr;
     GameState = NextState = STATE_MATCH3;
   }
-  void TearDown() override { SelectLevel = nullptr; }
+  void TearDown() override {
+    SelectLevel = nullptr;
+    pak->Free();
+  }
+  std::shared_ptr<TPakFile> pak;
   TempAppData appData;  // the catalogues and the profile
 };
 
@@ -131,23 +151,68 @@ TEST_F(LevelTest, AdventureAdvancesThroughStagesMinigamesAndTheMap) {
   EXPECT_EQ(TAdventure::IsComplete(), 1);
 }
 
-TEST_F(LevelTest, LevelsOfNoKnownGameArePassedOverAndTheWonBoardDoesNotRunOn) {
-  ASSERT_EQ(TAdventure::LoadData(appData.Write("Skips.xml", R"(<levels path="">
+// A damaged catalogue: levels of no known game or without their file, a stage with no levels
+// and a saved position beyond its stage's levels. "2.lvl" and "6.lvl" are not in the archive.
+const char* const kDamaged = R"(<levels path="">
   <stage>
     <level name="C1" game="match3" file="1.lvl"/>
-    <level name="C2" game="chess" file="2.lvl"/>
-    <level name="C3" file="3.lvl"/>
-    <level name="C4" game="match3" file="4.lvl"/>
+    <level name="C2" game="chess" file="x.lvl"/>
+    <level name="C3" game="match3" file="2.lvl"/>
+    <level name="C4" file="3.lvl"/>
+    <level name="C5" game="puzzle" file="4.lvl"/>
+    <level name="C6" game="collapse" file="6.lvl"/>
   </stage>
-  <stage><level name="D1" game="collapse" file="5.lvl"/></stage>
-</levels>)")),
-            1);
+  <stage/>
+  <stage><level name="E1" game="collapse" file="5.lvl"/><level name="E2" game="match3" file="7.lvl"/></stage>
+  <stage><level name="F1" game="chess" file="8.lvl"/></stage>
+</levels>)";
+
+TEST_F(LevelTest, WhatCannotBePlayedIsPassedOverAndNeverHoldsThePlayer) {
+  ASSERT_EQ(TAdventure::LoadData(appData.Write("Damaged.xml", kDamaged)), 1);
+  struct {
+    int stage, level;      // the position asked for
+    const char* found;     // the level found there (null: none)
+    int atStage, atLevel;  // the position afterwards
+    bool stageEnded;
+  } cases[] = {
+      {1, 1, "C1", 1, 1, false},    // playable: nothing moves
+      {1, 2, "C5", 1, 5, false},    // unknown game, missing file, no game at all
+      {1, 6, nullptr, 2, 1, true},  // the stage's last level has no file: the stage is over
+      {1, 9, nullptr, 2, 1, true},  // a saved position beyond the stage's levels
+      {2, 1, nullptr, 3, 1, true},  // an empty stage
+      {3, 2, "E2", 3, 2, false},
+      {4, 1, nullptr, 5, 1, true},   // the last stage is unplayable: the adventure is complete
+      {5, 1, nullptr, 5, 1, false},  // past the last stage nothing is left to find
+  };
+  for (const auto& c : cases) {
+    const std::string where = std::to_string(c.stage) + "-" + std::to_string(c.level);
+    TAdventure::Stage = c.stage, TAdventure::Level = c.level;
+    bool stageEnded = false;
+    const LevelRef found = TAdventure::PlayableInStage(stageEnded);
+    EXPECT_EQ(found ? found->Name : "none", c.found ? c.found : "none") << where;
+    EXPECT_EQ(TAdventure::Stage, c.atStage) << where;
+    EXPECT_EQ(TAdventure::Level, c.atLevel) << where;
+    EXPECT_EQ(stageEnded, c.stageEnded) << where;
+  }
+  EXPECT_EQ(TAdventure::IsComplete(), 1);
+}
+
+TEST_F(LevelTest, AWonLevelNeverLeadsToWhatCannotBePlayed) {
+  ASSERT_EQ(TAdventure::LoadData(appData.Write("Damaged.xml", kDamaged)), 1);
+  // C1 won: C2 to C4 are passed over, C5 starts on its board.
   GameState = NextState = STATE_MATCH3;
   StartNextLevel();
   ASSERT_NE(CurrentLevel, nullptr);
-  EXPECT_EQ(CurrentLevel->Name, "C4");  // the same board reloads the level after the two skips
-  EXPECT_EQ(TAdventure::Level, 4);
+  EXPECT_EQ(CurrentLevel->Name, "C5");
+  EXPECT_EQ(GameState, STATE_PUZZLE);
   EXPECT_EQ(StageCompleted, 0);
+  // C5 won: C6 has no file, so the stage is over and the map takes the player.
+  GameState = NextState = STATE_PUZZLE;
+  StartNextLevel();
+  EXPECT_EQ(GameState, STATE_MAP);
+  EXPECT_EQ(StageCompleted, 1);
+  EXPECT_EQ(TAdventure::Stage, 2);
+  EXPECT_EQ(TAdventure::Level, 1);
 }
 
 TEST_F(LevelTest, FreePlayOpensLevelsUpToFiftyThenReturnsToTheMenu) {

@@ -1,7 +1,7 @@
 // Whole program runs for end-to-end scenarios: each run starts the real start-up and screen
 // loops in a child process of its own (fresh globals), driven by a scripted player, on a
-// settings folder shared by the runs of one test. Also the match3 board played through the
-// mouse with the bot's moves.
+// settings folder shared by the runs of one test. Also the three boards played through the
+// mouse with their bots' moves.
 #pragma once
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -21,8 +21,6 @@
 #include "boards/frame/PauseTable.h"
 #include "boards/frame/Statistic.h"
 #include "boards/frame/TimeIsUp.h"
-#include "boards/match3/Match3Board.h"
-#include "boards/match3/Match3Bot.h"
 #include "e2e/ScriptedPlayer.h"
 #include "platform/Input.h"
 #include "platform/TestSeams.h"
@@ -40,55 +38,51 @@ bool InPlace(const std::shared_ptr<Table>& table) {
   return table && table->state == 1;
 }
 
-// ---- the match3 board, played through the mouse ----
+// ---- the three boards, played through the mouse with their bots' choices ----
 
-inline int CellX(int x) {
-  return Match3BoardX + MATCH3_CELL * x + MATCH3_CELL / 2;
-}
-inline int CellY(int y) {
-  return Match3BoardY + MATCH3_CELL * y + MATCH3_CELL / 2;
-}
+// What is left to win on the running board; 0 when no board runs.
+int GoalLeft();
 
-// Nothing falls, slides, swaps or waits, and no gap or line is left to resolve.
-inline bool BoardStill() {
-  if (Match3IsFalling() || Match3IsSliding() || Match3Swapping || Match3Check) return false;
-  if (!TFlash_Match3::List.empty()) return false;
-  for (int x = 0; x < MATCH3_SIZE; x++)
-    for (int y = 0; y < MATCH3_SIZE; y++)
-      if (Match3Playable(x, y) && (Match3Delay[x][y] > 0 || Match3Kind[x][y] == CELL_EMPTY))
-        return false;
-  return true;
-}
-
+// No overlay holds the board: the quit table, the pause table, the statistics, the time-up.
 inline bool BoardTakesInput() {
-  return GameState == STATE_MATCH3 && !QuitShown && !PauseTable && !LevelStatistic && !TimeIsUp &&
-         Match3Goal > 0;
+  return !QuitShown && !PauseTable && !LevelStatistic && !TimeIsUp && GoalLeft() > 0;
 }
 
-// Plays a level to its statistics: whenever the board is still, the bot's move is dragged
-// from cell to cell with the mouse.
+// The running board's bot moves with the mouse, when the board is ready for a move; false
+// when it is not, or the bot sees none.
+bool BotMove();
+std::string BoardDetail();
+
+// Plays a level to its statistics on whichever board runs: match3 swaps are dragged from cell
+// to cell, collapse groups and puzzle pieces clicked, all with the mouse.
 class BoardPlayer {
  public:
   bool Play() {
     if (LevelStatistic) return true;
     const int64_t frame = seams::FrameCount();
-    if (frame < nextMove || !BoardTakesInput() || !BoardStill()) return false;
-    int ax, ay, bx, by;
-    if (!Match3BotMove(ax, ay, bx, by)) return false;  // the board clears a colour itself
-    ScriptedPlayer::Drag(CellX(ax), CellY(ay), CellX(bx), CellY(by));
+    if (frame < nextMove || !BoardTakesInput()) return false;
+    if (!BotMove()) return false;
     ++moves;
-    nextMove = frame + 10;  // the swap starts within these frames
+    nextMove = frame + 10;  // the move starts within these frames
     return false;
   }
 
   std::string State() const {
-    return std::to_string(moves) + " moves, goal left " + std::to_string(Match3Goal);
+    return std::to_string(moves) + " moves, goal left " + std::to_string(GoalLeft()) + ", " +
+           BoardDetail();
   }
 
  private:
   int moves = 0;
   int64_t nextMove = 0;
 };
+
+// The memory the program holds, in MiB.
+inline long ResidentMiB() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
 
 // The start-up and the screen loops, as the program runs them, until the program ends.
 inline RunEnd PlayOneRun(ScriptedPlayer& player) {
@@ -134,13 +128,16 @@ class GameRunTest : public ::testing::Test {
 
   // Runs the program in a child process and returns how it ended; `report` tells the story.
   // `seconds` is the last guard against a hang the frame budgets do not catch.
+  // `drawEvery` above 1 draws only one frame in that many: long runs spend most of their time
+  // drawing through the software renderer otherwise.
   RunEnd Run(const std::string& name, const std::function<void(ScriptedPlayer&)>& script,
-             unsigned seconds = 240) {
+             unsigned seconds = 240, int drawEvery = 1) {
     const std::string reportPath = temp.Path(name + ".txt");
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
       alarm(seconds);
+      seams::DrawOneFrameIn(drawEvery);
       ScriptedPlayer player(reportPath, shots);
       script(player);
       _exit(PlayOneRun(player));

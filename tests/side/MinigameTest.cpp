@@ -66,7 +66,9 @@ class MinigameTest : public FrameTest {
     won = MakeLevel("1-3", "puzzle", "nine");
     next = MakeLevel("1-4", "match3", "");
     Minigame.Set(won, next);
-    pak = MountMemoryPak({{"Data/Minigame/levels.xml", TextBytes(kLevels)}});
+    // The adventure passes over levels whose file the archive lacks.
+    pak = MountMemoryPak({{"Data/Minigame/levels.xml", TextBytes(kLevels)},
+                          {"Data/Levels/x.lvl", TextBytes("level")}});
   }
 
   void TearDown() override {

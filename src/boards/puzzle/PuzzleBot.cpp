@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "app/FrameLoop.h"
 #include "boards/frame/Statistic.h"
@@ -48,9 +49,17 @@ bool BinReady() {
   return PuzzleBin && PuzzleBin->Timer == 0;
 }
 
+void DeliverClick(int x, int y) {
+  input::OnMouseMove(x, y);
+  input::OnMouseButton(1, true);
+  input::OnMouseButton(1, false);
+}
+
 class Bot {
  public:
-  explicit Bot(const PuzzleBotOptions& o) : options(o) {}
+  using Click = std::function<void(int x, int y)>;
+  explicit Bot(const PuzzleBotOptions& o, Click click = DeliverClick)
+      : options(o), ClickAt(std::move(click)) {}
 
   // What the bot does with the mouse in this frame, before the board's steps run.
   void Act() {
@@ -58,18 +67,15 @@ class Bot {
       wait--;
       return;
     }
-    if (PuzzleHeld >= 0 ? ActCarrying() : ActFree()) wait = options.clickFrames;
+    if (Decide()) wait = options.clickFrames;
   }
+
+  // One click, when the board as it stands calls for one.
+  bool Decide() { return PuzzleHeld >= 0 ? ActCarrying() : ActFree(); }
 
   PuzzleBotResult result;
 
  private:
-  static void ClickAt(int x, int y) {
-    input::OnMouseMove(x, y);
-    input::OnMouseButton(1, true);
-    input::OnMouseButton(1, false);
-  }
-
   bool ActCarrying() {
     if (TileRef t = TileFor(PuzzleHeld)) {
       ClickAt(t->x, t->y);
@@ -127,6 +133,7 @@ class Bot {
   }
 
   PuzzleBotOptions options;
+  Click ClickAt;
   int wait = 0;
 };
 
@@ -152,4 +159,11 @@ PuzzleBotResult PuzzlePlayLevel(const PuzzleBotOptions& options) {
   r.tilesLeft = TTile::TileTotal;
   RelaxMode = relax;
   return r;
+}
+
+bool PuzzleBotClick(int& x, int& y) {
+  bool click = false;
+  Bot bot({}, [&](int cx, int cy) { x = cx, y = cy, click = true; });
+  bot.Decide();
+  return click;
 }

@@ -23,3 +23,7 @@ struct PuzzleBotResult {
 // Plays until every tile is finished, the conveyor loses the level, or maxFrames pass. Each
 // frame latches the bot's mouse and runs the board's steps in their frame order.
 PuzzleBotResult PuzzlePlayLevel(const PuzzleBotOptions& options = {});
+
+// Where the bot would click on the board as it stands, for a player that delivers the click
+// itself; false when the bot would wait.
+bool PuzzleBotClick(int& x, int& y);
