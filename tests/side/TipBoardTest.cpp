@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,18 +49,37 @@ struct Board {
   void (*free)();
   void (*loadLevel)();
   void (*update)();
+  void (*draw)();
   void (*loop)();
 };
 
-const Board kMatch3{
-    "match3",        STATE_MATCH3, 0,         LoadMatch3Resources, FreeMatch3Resources,
-    Match3LoadLevel, Match3Update, Match3Loop};
-const Board kCollapse{
-    "collapse",    STATE_COLLAPSE, 1,       LoadCollapseResources, FreeCollapseResources,
-    CollLoadLevel, CollUpdate,     CollLoop};
-const Board kPuzzle{
-    "puzzle",        STATE_PUZZLE, 2,         LoadPuzzleResources, FreePuzzleResources,
-    PuzzleLoadLevel, PuzzleUpdate, PuzzleLoop};
+const Board kMatch3{.name = "match3",
+                    .state = STATE_MATCH3,
+                    .game = 0,
+                    .load = LoadMatch3Resources,
+                    .free = FreeMatch3Resources,
+                    .loadLevel = Match3LoadLevel,
+                    .update = Match3Update,
+                    .draw = Match3Draw,
+                    .loop = Match3Loop};
+const Board kCollapse{.name = "collapse",
+                      .state = STATE_COLLAPSE,
+                      .game = 1,
+                      .load = LoadCollapseResources,
+                      .free = FreeCollapseResources,
+                      .loadLevel = CollLoadLevel,
+                      .update = CollUpdate,
+                      .draw = CollDraw,
+                      .loop = CollLoop};
+const Board kPuzzle{.name = "puzzle",
+                    .state = STATE_PUZZLE,
+                    .game = 2,
+                    .load = LoadPuzzleResources,
+                    .free = FreePuzzleResources,
+                    .loadLevel = PuzzleLoadLevel,
+                    .update = PuzzleUpdate,
+                    .draw = PuzzleDraw,
+                    .loop = PuzzleLoop};
 
 struct Rect {
   int x, y, w, h;
@@ -142,6 +162,37 @@ class TipBoardTest : public ::testing::Test {
     ASSERT_NE(tip, nullptr);
     ClickAt(tip->Button->x + 60, tip->Button->y + 25);
     Step();
+  }
+
+  // Kept as pictures when PALMORA_TIP_SHOTS names a folder, to look at by hand.
+  static void Keep(const std::string& name, const std::vector<uint8_t>& rgba) {
+    const char* folder = std::getenv("PALMORA_TIP_SHOTS");
+    if (!folder || rgba.empty()) return;
+    std::ofstream out(std::string(folder) + "/" + name + ".ppm", std::ios::binary);
+    out << "P6 800 600 255\n";
+    for (size_t i = 0; i < rgba.size(); i += 4)
+      out.write(reinterpret_cast<const char*>(&rgba[i]), 3);
+  }
+
+  // A tip on the board as it stands, opening in the next frame: it must point at the cell
+  // whose centre is (x, y), and its box and the Shaman must leave that point visible.
+  void ExpectTipAt(const std::shared_ptr<TBoardTip>& tip, int x, int y, const std::string& name) {
+    SCOPED_TRACE(name);
+    CurrentTutorial = TGameTutorial::Create(1);
+    CurrentTutorial->AddTip(tip);
+    Step();
+    ASSERT_EQ(Shown(), tip.get()) << "the tip found no subject";
+    EXPECT_EQ(tip->pos_x, x);
+    EXPECT_EQ(tip->pos_y, y);
+    for (int i = 0; i < 30 && tip->State != 0; i++) Step();
+    board->draw();
+    CurrentTutorial->Draw();
+    Keep(name, seams::CaptureScreen());
+    const Rect box{tip->x, tip->y, tip->Image->Width(), tip->Image->Height()};
+    const Rect shaman{0, 316, ImgShamanHelp->Width(), ImgShamanHelp->Height()};
+    EXPECT_FALSE(box.Holds(x, y)) << "the box covers its subject";
+    EXPECT_FALSE(shaman.Holds(x, y)) << "the Shaman covers the subject";
+    CurrentTutorial = nullptr;
   }
 
   const Board* board = nullptr;
@@ -280,6 +331,116 @@ TEST_F(TipBoardTest, TheCollapseGameplayTipLightsAWholeGroupOfOneColour) {
   EXPECT_EQ(CollGroupSize, 0) << "the board's own group (nothing under the mouse) is back";
 }
 
+// ---- what each tip points at ----
+
+template <typename Tip, typename... Args>
+std::function<std::shared_ptr<TBoardTip>()> Make(Args... args) {
+  return [=] { return std::make_shared<Tip>(args...); };
+}
+
+struct SubjectCase {
+  const char* name;
+  std::function<std::shared_ptr<TBoardTip>()> make;
+  std::function<void()> plant;  // puts the subject (and things the search must pass over)
+  int x, y;                     // the cell or tile the tip must find
+};
+
+int Match3Centre(int x, int y, int& cy) {
+  cy = Match3BoardY + MATCH3_CELL * y + MATCH3_CELL / 2;
+  return Match3BoardX + MATCH3_CELL * x + MATCH3_CELL / 2;
+}
+
+// Free-play level 1 of match3: floor in columns and rows 2 to 8, targets at (4..6, 5).
+TEST_F(TipBoardTest, Match3TipsFindTheFirstCellOfTheirKindWhereTheSearchLooks) {
+  Open(kMatch3, 1);
+  auto special = [](int x, int y, int kind) { Match3Kind[x][y] = kind, Match3Value[x][y] = 0; };
+  const SubjectCase cases[] = {
+      {"tile1", Make<TipTile1_Match3>(), [] { Match3Tile[3][2] = 2; }, 4, 5},  // rows from 3
+      {"ice", Make<TipIce_Match3>(),
+       [] { Match3Kind[6][3] = CELL_ICE, Match3Kind[3][7] = CELL_ICE; }, 3, 7},
+      {"box", Make<TipBox_Match3>(), [] { Match3Kind[5][2] = CELL_BOX, Match3Value[5][2] = 2; }, 5,
+       2},
+      {"tile2", Make<TipTile2_Match3>(),
+       [] {
+         Match3Tile[7][3] = 3, Match3Kind[7][3] = CELL_BOX, Match3Value[7][3] = 1;  // no gem
+         Match3Tile[8][8] = 3;
+       },
+       8, 8},
+      {"bomb", Make<TipBomb_Match3>(), [&] { special(0, 0, CELL_BOMB), special(6, 8, CELL_BOMB); },
+       6, 8},  // (0, 0): no floor
+      {"dynamite", Make<TipDynamite_Match3>(), [&] { special(2, 2, CELL_DYNAMITE); }, 2, 2},
+      {"lightning", Make<TipLightning_Match3>(), [&] { special(8, 2, CELL_LIGHTNING); }, 8, 2},
+      {"bonus", Make<TipBonus_Match3>(4, 4), [&] { special(4, 4, CELL_BOMB); }, 4, 4},
+  };
+  for (const SubjectCase& c : cases) {
+    Match3LoadLevel();
+    c.plant();
+    int cy = 0;
+    const int cx = Match3Centre(c.x, c.y, cy);
+    ExpectTipAt(c.make(), cx, cy, std::string("match3-") + c.name);
+  }
+}
+
+TEST_F(TipBoardTest, Match3TipsWithoutTheirSubjectAreSkipped) {
+  Open(kMatch3, 1);
+  const std::function<std::shared_ptr<TBoardTip>()> makes[] = {
+      Make<TipIce_Match3>(), Make<TipBomb_Match3>(), Make<TipBonus_Match3>(11, 4),
+      Make<TipBonus_Match3>(4, 4)};  // a plain gem in (4, 4): the special has gone off
+  for (const auto& make : makes) {
+    const auto tip = make();
+    tip->Start();
+    EXPECT_EQ(tip->Complete, 1);
+    EXPECT_EQ(tip->Active, 0);
+    EXPECT_TRUE(tip->Pending());
+  }
+}
+
+// Free-play level 1 of collapse: floor in columns and rows 2 to 9, targets at (5, 5), (5, 6),
+// (6, 6) and (6, 7).
+TEST_F(TipBoardTest, CollapseTipsFindTheFirstCellOfTheirKindWhereTheSearchLooks) {
+  Open(kCollapse, 1);
+  auto block = [](int x, int y, uint8_t kind) { CollBlock[x][y] = kind, CollGem[x][y] = 0; };
+  auto item = [](int x, int y, uint8_t kind) { CollItem[x][y] = kind, CollGem[x][y] = 0; };
+  const SubjectCase cases[] = {
+      {"ice", Make<TipIce_Coll>(), [&] { block(2, 5, BLOCK_ICE); }, 2, 5},
+      {"board", Make<TipBoard_Coll>(),
+       [&] { block(3, 2, BLOCK_BOARD), block(7, 4, BLOCK_BOARD_HIT); }, 7, 4},  // rows from 3
+      {"roket", Make<TipRoket_Coll>(), [&] { item(4, 3, ITEM_ROKET_RIGHT); }, 4, 3},
+      {"bomb", Make<TipBomb_Coll>(), [&] { item(9, 9, ITEM_BOMB); }, 9, 9},
+      {"lightning", Make<TipLightning_Coll>(), [&] { item(8, 2, ITEM_LIGHTNING); }, 8, 2},
+      {"tile1", Make<TipTile1_Coll>(), [&] { block(5, 5, BLOCK_ICE); }, 5, 6},  // not under ice
+      {"tile2", Make<TipTile2_Coll>(), [] { CollTile[3][4] = 3, CollTile[7][8] = 3; }, 7, 8},
+  };
+  for (const SubjectCase& c : cases) {
+    CollLoadLevel();
+    c.plant();
+    ExpectTipAt(c.make(), CollCellCentreX(c.x), CollCellCentreY(c.y),
+                std::string("collapse-") + c.name);
+  }
+}
+
+// Free-play level 1 of the puzzle: six tiles of one group; bonus pieces planted on the conveyor.
+TEST_F(TipBoardTest, PuzzleTipsFindTheirTileOrBonusPiece) {
+  Open(kPuzzle, 1);
+  auto bonus = [](int x, int kind) { TPiece::Create(x, PIECE_LANDED_Y, 0, kind)->bonus_ice = 0; };
+  const SubjectCase cases[] = {
+      {"board", Make<TipBoard_Puzzle>(), [] { TTile::TileList[4]->board = 1; }, 4, -1},
+      {"tile", Make<TipTile_Puzzle>(), [] { TTile::TileList[2]->image = 3; }, 2, -1},
+      {"magic", Make<TipMagicWant_Puzzle>(), [&] { bonus(368, 2), bonus(509, 1); }, 509,
+       PIECE_LANDED_Y},
+      {"lightning", Make<TipLightning_Puzzle>(), [&] { bonus(650, 2); }, 650, PIECE_LANDED_Y},
+      {"roket", Make<TipRoket_Puzzle>(), [&] { bonus(227, 3); }, 227, PIECE_LANDED_Y},
+  };
+  for (const SubjectCase& c : cases) {
+    PuzzleLoadLevel();
+    for (const TileRef& t : TTile::TileList) t->alpha = 1, t->image = 1;
+    c.plant();
+    const bool tile = c.y < 0;
+    const int x = tile ? TTile::TileList[c.x]->x : c.x, y = tile ? TTile::TileList[c.x]->y : c.y;
+    ExpectTipAt(c.make(), x, y, std::string("puzzle-") + c.name);
+  }
+}
+
 // ---- on screen ----
 
 struct ScreenCase {
@@ -297,16 +458,6 @@ class TipScreens : public TipBoardTest, public ::testing::WithParamInterface<Scr
     if (auto* t = dynamic_cast<const TFixedTip*>(&tip)) return {{t->px, t->py}};
     auto* t = dynamic_cast<const TBoardTip*>(&tip);
     return {{t->pos_x, t->pos_y}};
-  }
-
-  // Kept as pictures when PALMORA_TIP_SHOTS names a folder, to look at by hand.
-  static void Keep(const std::string& name, const std::vector<uint8_t>& rgba) {
-    const char* folder = std::getenv("PALMORA_TIP_SHOTS");
-    if (!folder || rgba.empty()) return;
-    std::ofstream out(std::string(folder) + "/" + name + ".ppm", std::ios::binary);
-    out << "P6 800 600 255\n";
-    for (size_t i = 0; i < rgba.size(); i += 4)
-      out.write(reinterpret_cast<const char*>(&rgba[i]), 3);
   }
 };
 
