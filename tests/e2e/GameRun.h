@@ -24,6 +24,7 @@
 #include "e2e/ScriptedPlayer.h"
 #include "platform/Input.h"
 #include "platform/TestSeams.h"
+#include "side/Tips.h"
 #include "support/TempDir.h"
 
 namespace e2e {
@@ -43,9 +44,21 @@ bool InPlace(const std::shared_ptr<Table>& table) {
 // What is left to win on the running board; 0 when no board runs.
 int GoalLeft();
 
-// No overlay holds the board: the quit table, the pause table, the statistics, the time-up.
+inline bool TipShown() {
+  return CurrentTutorial && CurrentTutorial->IsActive();
+}
+
+// No overlay holds the board: the quit table, the pause table, the statistics, the time-up,
+// a tip.
 inline bool BoardTakesInput() {
-  return !QuitShown && !PauseTable && !LevelStatistic && !TimeIsUp && GoalLeft() > 0;
+  return !QuitShown && !PauseTable && !LevelStatistic && !TimeIsUp && !TipShown() && GoalLeft() > 0;
+}
+
+// A new player meets the tutorial's tips on the boards: each is read and closed with its OK.
+inline void DismissTips() {
+  if (!TipShown() || seams::FrameCount() % 15 != 0) return;
+  const TTip* tip = CurrentTutorial->Tip.get();
+  if (tip && tip->Active && tip->State == 0 && tip->Button) ScriptedPlayer::Press(*tip->Button);
 }
 
 // The running board's bot moves with the mouse, when the board is ready for a move; false
