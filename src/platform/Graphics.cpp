@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/RenderContext.h"
+#include "platform/Turn.h"
 
 namespace gfx {
 
@@ -96,15 +97,16 @@ std::unordered_map<const Image*, VisiblePart>& VisibleParts() {
 
 // The software renderer turns a picture anew on every rotated draw, its costliest work. A large
 // picture that swings through small angles (palm fronds, grass) keeps its last turned pictures
-// and reuses one while the angle stays within a step that moves its far edge by under a pixel.
+// and reuses one while the angle stays within a step that moves its far edge by a pixel.
 struct TurnedPicture {
-  SDL_Texture* texture = nullptr;  // the turned picture with a clear margin, owned
+  SDL_Texture* texture = nullptr;  // the turned picture's pixels that show, owned
   SDL_Texture* source = nullptr;
   SDL_Rect cell{};
   float angle = 0.0f;
   SDL_FPoint pivot{};
-  SDL_Point corner{};  // where the target's origin lies from the truncated draw position
-  int w = 0, h = 0;
+  SDL_Point corner{};      // where the texture lies from the truncated draw position
+  int w = 0, h = 0;        // of the part of the texture in use
+  int texW = 0, texH = 0;  // of the texture
   long long used = 0;
 };
 constexpr int TURN_MIN_AREA = 64 * 64;  // smaller pictures turn cheaply enough
@@ -131,7 +133,7 @@ long long& TurnedBytes() {
 
 void DropTurned(TurnedPicture& t) {
   if (t.texture && display::internal::Renderer()) SDL_DestroyTexture(t.texture);
-  TurnedBytes() -= 4LL * t.w * t.h;
+  TurnedBytes() -= 4LL * t.texW * t.texH;
   t = TurnedPicture{};
 }
 
@@ -158,6 +160,19 @@ float ShownAngle(float angle, float radius) {
 bool SoftwareRenderer(SDL_Renderer* r) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// In the software renderer pictures are made so that their pixels can be read for turning;
+// there that costs nothing, elsewhere a streaming texture would keep a second copy.
+SDL_Texture* MakeTexture(SDL_Renderer* r, int w, int h) {
+  const int access = SoftwareRenderer(r) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  return SDL_CreateTexture(r, internal::TEXTURE_FORMAT, access, w, h);
+}
+
+bool Readable(SDL_Texture* tex) {
+  int access = 0;
+  return SDL_QueryTexture(tex, nullptr, &access, nullptr, nullptr) == 0 &&
+         access == SDL_TEXTUREACCESS_STREAMING;
 }
 
 // The pixels with any opacity, grown by the rim and kept inside the picture; empty when none.
@@ -263,8 +278,7 @@ struct ImageAccess {
     if (img.texture) return static_cast<SDL_Texture*>(img.texture);
     SDL_Renderer* r = display::internal::Renderer();
     if (!r || !img.source) return nullptr;
-    SDL_Texture* tex = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC,
-                                         img.texW, img.texH);
+    SDL_Texture* tex = MakeTexture(r, img.texW, img.texH);
     if (!tex) return nullptr;
     img.opaque = AllOpaque(*img.source);
     ToTextureLayout(*img.source);
@@ -288,8 +302,7 @@ struct ImageAccess {
     const Pixmap& pm = *img.source;
     const SDL_Rect box = VisibleBox(pm);
     if (box.w == 0 || 4L * box.w * box.h > 3L * pm.width * pm.height) return;
-    SDL_Texture* tex =
-        SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+    SDL_Texture* tex = MakeTexture(r, box.w, box.h);
     if (!tex) return;
     SDL_UpdateTexture(tex, nullptr, &pm.rgba[(size_t(box.y) * pm.width + box.x) * 4], pm.width * 4);
     SDL_SetTextureScaleMode(tex, ScaleMode(img));
@@ -322,7 +335,7 @@ struct ImageAccess {
     const SDL_BlendMode mode = ToSdl(St().blend);
     const bool keep = (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) &&
                       dst.w == float(src.w) && dst.h == float(src.h) &&
-                      src.w * src.h >= TURN_MIN_AREA && SoftwareRenderer(r);
+                      src.w * src.h >= TURN_MIN_AREA && SoftwareRenderer(r) && Readable(tex);
     if (keep) angle = ShownAngle(angle, Radius(dst, pivot));
     if (LandsOutside(r, dst, pivot, angle)) return;
     if (!keep) {
@@ -331,12 +344,13 @@ struct ImageAccess {
       return;
     }
     const TurnedPicture& turned = Turned(r, img, tex, src, pivot, angle);
-    if (!turned.texture) return;
+    if (turned.w == 0) return;
     SetModulation(turned.texture);
     // The renderer places a turned picture from the draw position truncated toward zero.
     const SDL_Rect at{static_cast<int>(dst.x) + turned.corner.x,
                       static_cast<int>(dst.y) + turned.corner.y, turned.w, turned.h};
-    SDL_RenderCopy(r, turned.texture, nullptr, &at);
+    const SDL_Rect part{0, 0, turned.w, turned.h};
+    SDL_RenderCopy(r, turned.texture, &part, &at);
   }
 
   // The farthest corner of a rectangle from its pivot.
@@ -363,36 +377,39 @@ struct ImageAccess {
                                          [](auto& a, auto& b) { return a.used < b.used; });
     t.source = tex, t.cell = src, t.angle = angle, t.pivot = pivot, t.used = now;
     ++Stats().turned;
-    Render(r, t, SDL_FRect{0, 0, float(src.w), float(src.h)});
+    Render(r, t);
     return t;
   }
 
-  // Turns the cell into the kept picture exactly as a draw on the screen would, its pixels
-  // copied rather than blended, so drawing it later blends them just as that draw would have.
-  static void Render(SDL_Renderer* r, TurnedPicture& t, const SDL_FRect& rect) {
-    const SDL_FRect box = TurnedBox(rect, t.pivot, t.angle);
-    constexpr int MARGIN = 3;
-    const int left = static_cast<int>(std::floor(box.x)) - MARGIN;
-    const int top = static_cast<int>(std::floor(box.y)) - MARGIN;
-    const int w = static_cast<int>(std::ceil(box.x + box.w)) + MARGIN - left;
-    const int h = static_cast<int>(std::ceil(box.y + box.h)) + MARGIN - top;
-    if (!t.texture || t.w != w || t.h != h) {
-      if (t.texture) SDL_DestroyTexture(t.texture);
-      TurnedBytes() -= 4LL * t.w * t.h;
-      t.texture = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, w, h);
-      t.w = t.texture ? w : 0, t.h = t.texture ? h : 0;
-      TurnedBytes() += 4LL * t.w * t.h;
-      if (!t.texture) return;
+  // Turns the cell into the kept picture as a draw on the screen would turn it, keeping only
+  // the pixels that show.
+  static void Render(SDL_Renderer* r, TurnedPicture& t) {
+    static PixelBox box;  // reused: turning happens often, allocating need not
+    void* pixels = nullptr;
+    int pitch = 0;
+    box = PixelBox{};
+    if (SDL_LockTexture(t.source, &t.cell, &pixels, &pitch) == 0) {
+      TurnPixels(static_cast<const uint32_t*>(pixels), t.cell.w, t.cell.h, pitch / 4, t.angle,
+                 t.pivot.x, t.pivot.y, box);
+      SDL_UnlockTexture(t.source);
     }
-    OtherTarget into(r, t.texture);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-    SDL_RenderClear(r);
-    SDL_SetTextureColorMod(t.source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t.source, 255);
-    SDL_SetTextureBlendMode(t.source, SDL_BLENDMODE_NONE);
-    const SDL_FRect at{float(-left), float(-top), rect.w, rect.h};
-    SDL_RenderCopyExF(r, t.source, &t.cell, &at, t.angle, &t.pivot, SDL_FLIP_NONE);
-    t.corner = SDL_Point{left, top};
+    // The next angle's picture is a few pixels larger or smaller: a texture with some room to
+    // spare serves it again instead of being made anew.
+    constexpr int ROOM = 8;
+    const bool fits = box.w <= t.texW && box.h <= t.texH &&
+                      (box.w + ROOM) * (box.h + ROOM) * 3 >= t.texW * t.texH * 2;
+    if (box.w > 0 && !fits) {
+      if (t.texture) SDL_DestroyTexture(t.texture);
+      TurnedBytes() -= 4LL * t.texW * t.texH;
+      t.texture = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC,
+                                    box.w + ROOM, box.h + ROOM);
+      t.texW = t.texture ? box.w + ROOM : 0, t.texH = t.texture ? box.h + ROOM : 0;
+      TurnedBytes() += 4LL * t.texW * t.texH;
+    }
+    t.w = t.texture ? box.w : 0, t.h = t.texture ? box.h : 0;
+    const SDL_Rect part{0, 0, t.w, t.h};
+    if (t.w > 0) SDL_UpdateTexture(t.texture, &part, box.pixels.data(), box.w * 4);
+    t.corner = SDL_Point{box.left, box.top};
   }
 
   static bool Opaque(const Image& img) { return img.opaque; }
