@@ -112,8 +112,10 @@ struct TurnedPicture {
 constexpr int TURN_MIN_AREA = 64 * 64;  // smaller pictures turn cheaply enough
 // A swing passes the same angles again and again, so its turned pictures are kept while their
 // bytes stay within a budget; beyond it a picture turns anew in its least recently used one.
-// Turned pictures unused for a while (their screen has closed) are given back.
-constexpr long long TURN_BUDGET = 16LL << 20;
+// The turned pictures of a picture no longer drawn (its screen has closed) are given back; a
+// picture still swinging keeps all of them, though it may come back to an angle only once a
+// swing, seconds later.
+constexpr long long TURN_BUDGET = 24LL << 20;
 constexpr long long TURN_STALE = 600;  // rotated draws: a second or two
 
 std::unordered_map<const Image*, std::vector<TurnedPicture>>& TurnedPictures() {
@@ -137,24 +139,31 @@ void DropTurned(TurnedPicture& t) {
   t = TurnedPicture{};
 }
 
-// Gives back the turned pictures not drawn since `before`; whether any were.
-bool DropStaleTurned(long long before) {
+// Gives back every turned picture of the pictures not drawn turned since `before` (their screen
+// has closed), but `keep`'s; whether any were.
+bool DropStaleTurned(long long before, const Image* keep) {
   bool dropped = false;
-  for (auto& [image, slots] : TurnedPictures())
-    std::erase_if(slots, [&](TurnedPicture& t) {
-      if (t.used >= before) return false;
-      DropTurned(t);
-      return dropped = true;
-    });
+  auto& all = TurnedPictures();
+  for (auto it = all.begin(); it != all.end();) {
+    auto& slots = it->second;
+    const bool stale = it->first != keep && std::none_of(slots.begin(), slots.end(),
+                                                         [&](auto& t) { return t.used >= before; });
+    if (!stale) {
+      ++it;
+      continue;
+    }
+    for (TurnedPicture& t : slots) DropTurned(t);
+    dropped = dropped || !slots.empty();
+    it = all.erase(it);
+  }
   return dropped;
 }
 
-// The angle a turned picture shows for `angle`: the nearest multiple of a power-of-two step
-// (exact in floating point) that moves a pixel `radius` from the pivot by at most one pixel.
+// The angle a turned picture shows for `angle`: the nearest multiple of the largest step of a
+// whole fraction of a degree that moves a pixel `radius` from the pivot by at most one pixel.
 float ShownAngle(float angle, float radius) {
-  const float step =
-      std::exp2(std::floor(std::log2(180.0f / std::numbers::pi_v<float> / std::max(radius, 1.0f))));
-  return std::round(angle / step) * step;
+  const float perDegree = std::ceil(std::max(radius, 1.0f) * std::numbers::pi_v<float> / 180.0f);
+  return std::round(angle * perDegree) / perDegree;
 }
 
 bool SoftwareRenderer(SDL_Renderer* r) {
@@ -370,8 +379,8 @@ struct ImageAccess {
         t.used = now;
         return t;
       }
-    if (now % TURN_STALE == 0) DropStaleTurned(now - TURN_STALE);
-    if (slots.empty() || TurnedBytes() < TURN_BUDGET || DropStaleTurned(now - TURN_STALE))
+    if (now % TURN_STALE == 0) DropStaleTurned(now - TURN_STALE, &img);
+    if (slots.empty() || TurnedBytes() < TURN_BUDGET || DropStaleTurned(now - TURN_STALE, &img))
       slots.emplace_back();
     TurnedPicture& t = *std::min_element(slots.begin(), slots.end(),
                                          [](auto& a, auto& b) { return a.used < b.used; });
@@ -393,17 +402,15 @@ struct ImageAccess {
                  t.pivot.x, t.pivot.y, box);
       SDL_UnlockTexture(t.source);
     }
-    // The next angle's picture is a few pixels larger or smaller: a texture with some room to
-    // spare serves it again instead of being made anew.
-    constexpr int ROOM = 8;
-    const bool fits = box.w <= t.texW && box.h <= t.texH &&
-                      (box.w + ROOM) * (box.h + ROOM) * 3 >= t.texW * t.texH * 2;
+    // A texture a little larger than needed serves again; one that is too small is made anew.
+    const bool fits =
+        box.w <= t.texW && box.h <= t.texH && box.w * box.h * 3 >= t.texW * t.texH * 2;
     if (box.w > 0 && !fits) {
       if (t.texture) SDL_DestroyTexture(t.texture);
       TurnedBytes() -= 4LL * t.texW * t.texH;
-      t.texture = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC,
-                                    box.w + ROOM, box.h + ROOM);
-      t.texW = t.texture ? box.w + ROOM : 0, t.texH = t.texture ? box.h + ROOM : 0;
+      t.texture =
+          SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+      t.texW = t.texture ? box.w : 0, t.texH = t.texture ? box.h : 0;
       TurnedBytes() += 4LL * t.texW * t.texH;
     }
     t.w = t.texture ? box.w : 0, t.h = t.texture ? box.h : 0;
@@ -639,6 +646,10 @@ void ResetDrawState() {
 DrawStats& Stats() {
   static DrawStats stats;
   return stats;
+}
+
+long long KeptTurnedBytes() {
+  return TurnedBytes();
 }
 
 }  // namespace gfx
