@@ -27,6 +27,10 @@ struct DrawState {
   SDL_Texture* screen = nullptr;
   bool screenClipped = false;
   SDL_Rect screenClip{}, canvasArea{};
+  // A clear put off until something is drawn on its target.
+  bool clearPending = false;
+  SDL_Texture* clearTarget = nullptr;
+  SDL_Color clearColor{};
 };
 
 DrawState& St() {
@@ -59,7 +63,8 @@ void ApplyMask(Pixmap& pm) {
 
 // A wholly opaque picture drawn at full opacity covers what lies below whatever the blend, so
 // it is copied, which the software renderer does many times faster than blending.
-void SetModulation(SDL_Texture* tex, bool opaque = false) {
+// Whether the picture is then copied, replacing what lies below.
+bool SetModulation(SDL_Texture* tex, bool opaque = false) {
   auto& s = St();
   const uint8_t alpha = AlphaByte();
   SDL_BlendMode mode = ToSdl(s.blend);
@@ -67,6 +72,7 @@ void SetModulation(SDL_Texture* tex, bool opaque = false) {
   SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
   SDL_SetTextureAlphaMod(tex, alpha);
   SDL_SetTextureBlendMode(tex, mode);
+  return mode == SDL_BLENDMODE_NONE;
 }
 
 // Pixmaps hold R, G, B, A bytes; textures take the layout of the window's pixels.
@@ -93,6 +99,75 @@ constexpr int PART_RIM = 2;
 std::unordered_map<const Image*, VisiblePart>& VisibleParts() {
   static auto& parts = *new std::unordered_map<const Image*, VisiblePart>;
   return parts;
+}
+
+// A large picture drawn upright in the software renderer is drawn in patches: clear stretches
+// are left out and wholly opaque ones copied, which blending would visit pixel by pixel (a
+// full-screen frame around the board, mostly clear inside). Bands of rows, each cut into runs.
+struct Patch {
+  SDL_Rect rect;
+  bool opaque;
+};
+constexpr int PATCH_MIN_AREA = 256 * 256;
+constexpr int PATCH_ROWS = 16;
+
+std::unordered_map<const Image*, std::vector<Patch>>& ImagePatches() {
+  static auto& patches = *new std::unordered_map<const Image*, std::vector<Patch>>;
+  return patches;
+}
+
+enum Coverage { CLEAR, MIXED, OPAQUE };
+
+// How much of the column x of the rows [y, y + h) shows.
+Coverage ColumnCoverage(const Pixmap& pm, int x, int y, int h) {
+  bool clear = true, opaque = true;
+  for (int row = y; row < y + h; ++row) {
+    const uint8_t a = pm.rgba[(size_t(row) * pm.width + x) * 4 + 3];
+    clear = clear && a == 0, opaque = opaque && a == 255;
+  }
+  return clear ? CLEAR : opaque ? OPAQUE : MIXED;
+}
+
+// One band's runs of columns. Short opaque runs and short gaps are blended with their mixed
+// neighbours: a copy call costs more than a few blended columns.
+void BandPatches(const Pixmap& pm, int y, int h, std::vector<Patch>& out) {
+  constexpr int MIN_OPAQUE = 32, MIN_GAP = 16;
+  std::vector<std::pair<Coverage, int>> runs;  // coverage, width
+  for (int x = 0; x < pm.width; ++x) {
+    const Coverage c = ColumnCoverage(pm, x, y, h);
+    if (runs.empty() || runs.back().first != c)
+      runs.push_back({c, 1});
+    else
+      ++runs.back().second;
+  }
+  for (size_t i = 0; i < runs.size(); ++i) {
+    auto& [c, w] = runs[i];
+    const bool inner = i > 0 && i + 1 < runs.size();
+    if ((c == OPAQUE && w < MIN_OPAQUE) || (c == CLEAR && inner && w < MIN_GAP)) c = MIXED;
+  }
+  int x = 0;
+  for (size_t i = 0; i < runs.size(); x += runs[i++].second) {
+    if (runs[i].first == CLEAR) continue;
+    const bool opaque = runs[i].first == OPAQUE;
+    if (!out.empty() && out.back().opaque == opaque && out.back().rect.y == y &&
+        out.back().rect.x + out.back().rect.w == x)
+      out.back().rect.w += runs[i].second;
+    else
+      out.push_back(Patch{SDL_Rect{x, y, runs[i].second, h}, opaque});
+  }
+}
+
+// The patches of a picture, or none where they would save too little.
+std::vector<Patch> MakePatches(const Pixmap& pm) {
+  std::vector<Patch> patches;
+  if (pm.width * pm.height < PATCH_MIN_AREA) return patches;
+  for (int y = 0; y < pm.height; y += PATCH_ROWS)
+    BandPatches(pm, y, std::min(PATCH_ROWS, pm.height - y), patches);
+  // A blended pixel costs about four copied ones; a call about as much as 256 blended pixels.
+  long cost = 0;
+  for (const Patch& p : patches) cost += 1024 + long(p.rect.w) * p.rect.h * (p.opaque ? 1 : 4);
+  if (cost * 4 > 3L * 4 * pm.width * pm.height) patches.clear();
+  return patches;
 }
 
 // The software renderer turns a picture anew on every rotated draw, its costliest work. A large
@@ -295,8 +370,11 @@ struct ImageAccess {
     SDL_SetTextureScaleMode(tex, ScaleMode(img));
     img.texture = tex;
     if (img.frameCount == 1 && img.cellW == img.texW && img.cellH == img.texH &&
-        SoftwareRenderer(r))
+        SoftwareRenderer(r)) {
       KeepVisiblePart(img, r);
+      if (auto patches = MakePatches(*img.source); !patches.empty())
+        ImagePatches()[&img] = std::move(patches);
+    }
     img.source.reset();
     return tex;
   }
@@ -421,6 +499,30 @@ struct ImageAccess {
 
   static bool Opaque(const Image& img) { return img.opaque; }
 
+  // An upright draw of the whole picture through its patches, when it has them. The renderer
+  // places a picture by its corner truncated to whole pixels; so are the patches.
+  static bool DrawPatches(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_Rect& src,
+                          const SDL_FRect& dst) {
+    if (img.texW * img.texH < PATCH_MIN_AREA || src.w != img.texW || src.h != img.texH ||
+        dst.w != float(src.w) || dst.h != float(src.h))
+      return false;
+    SDL_BlendMode mode;
+    SDL_GetTextureBlendMode(tex, &mode);
+    if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) return false;
+    const auto found = ImagePatches().find(&img);
+    if (found == ImagePatches().end()) return false;
+    // Opaque pixels are copied only where blending would have replaced what lies below.
+    const bool copy = mode == SDL_BLENDMODE_BLEND && AlphaByte() == 255;
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    for (const Patch& p : found->second) {
+      SDL_SetTextureBlendMode(tex, copy && p.opaque ? SDL_BLENDMODE_NONE : mode);
+      const SDL_Rect to{x + p.rect.x, y + p.rect.y, p.rect.w, p.rect.h};
+      SDL_RenderCopy(r, tex, &p.rect, &to);
+    }
+    SDL_SetTextureBlendMode(tex, mode);
+    return true;
+  }
+
   static ImageRef MakeCanvas(int w, int h) {
     SDL_Renderer* r = display::internal::Renderer();
     if (!r) return nullptr;
@@ -452,6 +554,7 @@ struct ImageAccess {
       for (TurnedPicture& t : turned->second) DropTurned(t);
       TurnedPictures().erase(turned);
     }
+    ImagePatches().erase(&img);
     const auto found = VisibleParts().find(&img);
     if (found == VisibleParts().end()) return;
     if (live) SDL_DestroyTexture(found->second.texture);
@@ -466,6 +569,17 @@ Image::~Image() {
 namespace {
 
 // Places the handle at (x, y) + origin, rotated and scaled about it.
+// Whether a copy to `dst` replaces every pixel of the target that a clear would have set.
+bool Covers(SDL_Renderer* r, const SDL_FRect& dst) {
+  SDL_Rect target{0, 0, SCREEN_W, SCREEN_H};
+  if (SDL_Texture* canvas = SDL_GetRenderTarget(r))
+    SDL_QueryTexture(canvas, nullptr, nullptr, &target.w, &target.h);
+  const SDL_Rect area = DrawArea(r);
+  return SDL_RectEquals(&area, &target) && dst.x == std::floor(dst.x) &&
+         dst.y == std::floor(dst.y) && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= target.w &&
+         dst.y + dst.h >= target.h;
+}
+
 void Blit(const Image& img, const SDL_Rect& src, float x, float y) {
   SDL_Renderer* r = display::internal::Renderer();
   SDL_Texture* tex = ImageAccess::Texture(img);
@@ -477,10 +591,15 @@ void Blit(const Image& img, const SDL_Rect& src, float x, float y) {
   int flip = (s.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
   ++Stats().draws;
   if (s.rotation == 0.0f && flip == 0) {
-    SetModulation(tex, ImageAccess::Opaque(img) && sx == 1.0f && sy == 1.0f);
-    SDL_RenderCopyF(r, tex, &src, &dst);
+    const bool copied = SetModulation(tex, ImageAccess::Opaque(img) && sx == 1.0f && sy == 1.0f);
+    // A composed background drawn first covers the screen: the clear before it is needless.
+    if (copied && s.clearPending && SDL_GetRenderTarget(r) == s.clearTarget && Covers(r, dst))
+      s.clearPending = false;
+    internal::CarryOutClear(r);
+    if (!ImageAccess::DrawPatches(r, img, tex, src, dst)) SDL_RenderCopyF(r, tex, &src, &dst);
     return;
   }
+  internal::CarryOutClear(r);
   SDL_FPoint centre{hx, hy};
   if (s.rotation != 0.0f) {
     ++Stats().rotated;
@@ -558,6 +677,7 @@ void DrawImageRect(const Image& img, float x, float y, int sx, int sy, int sw, i
 void DrawRect(float x, float y, float w, float h) {
   SDL_Renderer* r = display::internal::Renderer();
   if (!r) return;
+  internal::CarryOutClear(r);
   auto& s = St();
   SDL_SetRenderDrawBlendMode(r, ToSdl(s.blend));
   SDL_SetRenderDrawColor(r, s.r, s.g, s.b, AlphaByte());
@@ -568,18 +688,45 @@ void DrawRect(float x, float y, float w, float h) {
 void DrawLine(float x1, float y1, float x2, float y2) {
   SDL_Renderer* r = display::internal::Renderer();
   if (!r) return;
+  internal::CarryOutClear(r);
   auto& s = St();
   SDL_SetRenderDrawBlendMode(r, ToSdl(s.blend));
   SDL_SetRenderDrawColor(r, s.r, s.g, s.b, AlphaByte());
   SDL_RenderDrawLineF(r, s.originX + x1, s.originY + y1, s.originX + x2, s.originY + y2);
 }
 
+// Put off until something is drawn on the target, and dropped when that is a picture covering
+// all of it.
 void Cls() {
   SDL_Renderer* r = display::internal::Renderer();
   if (!r) return;
-  SDL_SetRenderDrawColor(r, St().clsR, St().clsG, St().clsB, 255);
+  auto& s = St();
+  SDL_Texture* target = SDL_GetRenderTarget(r);
+  if (s.clearPending && s.clearTarget != target) {  // one put-off clear at a time
+    SDL_SetRenderDrawColor(r, s.clsR, s.clsG, s.clsB, 255);
+    SDL_RenderClear(r);
+    return;
+  }
+  s.clearPending = true;
+  s.clearTarget = target;
+  s.clearColor = SDL_Color{uint8_t(s.clsR), uint8_t(s.clsG), uint8_t(s.clsB), 255};
+}
+
+namespace internal {
+
+void CarryOutClear(SDL_Renderer* r) {
+  auto& s = St();
+  if (!s.clearPending || SDL_GetRenderTarget(r) != s.clearTarget) return;
+  s.clearPending = false;
+  SDL_SetRenderDrawColor(r, s.clearColor.r, s.clearColor.g, s.clearColor.b, 255);
   SDL_RenderClear(r);
 }
+
+void ForgetClear() {
+  St().clearPending = false;
+}
+
+}  // namespace internal
 
 void SetClsColor(int r, int g, int b) {
   St().clsR = r, St().clsG = g, St().clsB = b;

@@ -15,4 +15,9 @@ namespace gfx::internal {
 // so the software renderer blends them on its fast paths.
 constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 
+// A clear of the screen waits for the first drawing on it; whatever reads or shows the target
+// first carries it out. Closing the display drops it.
+void CarryOutClear(SDL_Renderer* r);
+void ForgetClear();
+
 }  // namespace gfx::internal

@@ -135,6 +135,7 @@ std::vector<uint8_t> TurnedBySdl(const gfx::Pixmap& pm, float x, float y, float 
   SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
   gfx::SetClsColor(90, 110, 130);
   gfx::Cls();
+  gfx::internal::CarryOutClear(r);
   const SDL_FRect at{x - 60, y - 10, float(pm.width), float(pm.height)};
   const SDL_FPoint pivot{60, 10};
   SDL_RenderCopyExF(r, own, nullptr, &at, angle, &pivot, SDL_FLIP_NONE);
