@@ -303,7 +303,7 @@ void SetIcon(int width, int height, const uint8_t* rgba) {
 }
 
 void Close() {
-  gfx::internal::ForgetClear();
+  gfx::internal::ForgetDisplay();
   if (S().canvas) SDL_DestroyTexture(S().canvas);
   if (S().renderer) SDL_DestroyRenderer(S().renderer);
   if (S().window) SDL_DestroyWindow(S().window);

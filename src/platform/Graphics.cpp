@@ -31,6 +31,9 @@ struct DrawState {
   bool clearPending = false;
   SDL_Texture* clearTarget = nullptr;
   SDL_Color clearColor{};
+  // Where small pictures are turned at every draw; it grows to the largest one.
+  SDL_Texture* scratch = nullptr;
+  int scratchW = 0, scratchH = 0;
 };
 
 DrawState& St() {
@@ -425,6 +428,7 @@ struct ImageAccess {
                       src.w * src.h >= TURN_MIN_AREA && SoftwareRenderer(r) && Readable(tex);
     if (keep) angle = ShownAngle(angle, Radius(dst, pivot));
     if (LandsOutside(r, dst, pivot, angle)) return;
+    if (!keep && TurnSmall(r, tex, src, dst, pivot, angle)) return;
     if (!keep) {
       SetModulation(tex);
       SDL_RenderCopyExF(r, tex, &src, &dst, angle, &pivot, SDL_FLIP_NONE);
@@ -438,6 +442,44 @@ struct ImageAccess {
                       static_cast<int>(dst.y) + turned.corner.y, turned.w, turned.h};
     const SDL_Rect part{0, 0, turned.w, turned.h};
     SDL_RenderCopy(r, turned.texture, &part, &at);
+  }
+
+  // A small picture (a particle, a falling leaf), turned and scaled at every draw, is turned by
+  // our own pass into a scratch texture: the software renderer's own way makes and converts
+  // several pictures per draw, which costs far more than the turning.
+  static bool TurnSmall(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src,
+                        const SDL_FRect& dst, const SDL_FPoint& pivot, float angle) {
+    constexpr int SMALL_SIDE = 128;
+    const SDL_BlendMode mode = ToSdl(St().blend);
+    const float scale = dst.w / float(src.w);
+    if ((mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) || src.w > SMALL_SIDE ||
+        src.h > SMALL_SIDE || scale <= 0.0f || scale > 2.0f || dst.h != src.h * scale ||
+        !SoftwareRenderer(r) || !Readable(tex))
+      return false;
+    static PixelBox box;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, &src, &pixels, &pitch) != 0) return false;
+    TurnPixels(static_cast<const uint32_t*>(pixels), src.w, src.h, pitch / 4, angle, pivot.x,
+               pivot.y, box, scale);
+    SDL_UnlockTexture(tex);
+    if (box.w == 0) return true;
+    auto& s = St();
+    if (!s.scratch || box.w > s.scratchW || box.h > s.scratchH) {
+      if (s.scratch) SDL_DestroyTexture(s.scratch);
+      s.scratchW = std::max(box.w, s.scratchW), s.scratchH = std::max(box.h, s.scratchH);
+      s.scratch = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC,
+                                    s.scratchW, s.scratchH);
+      if (!s.scratch) return false;
+    }
+    SDL_Texture* scratch = s.scratch;
+    const SDL_Rect part{0, 0, box.w, box.h};
+    SDL_UpdateTexture(scratch, &part, box.pixels.data(), box.w * 4);
+    SetModulation(scratch);
+    const SDL_Rect at{static_cast<int>(dst.x) + box.left, static_cast<int>(dst.y) + box.top, box.w,
+                      box.h};
+    SDL_RenderCopy(r, scratch, &part, &at);
+    return true;
   }
 
   // The farthest corner of a rectangle from its pivot.
@@ -722,8 +764,11 @@ void CarryOutClear(SDL_Renderer* r) {
   SDL_RenderClear(r);
 }
 
-void ForgetClear() {
-  St().clearPending = false;
+void ForgetDisplay() {
+  auto& s = St();
+  s.clearPending = false;
+  s.scratch = nullptr;  // went with the renderer
+  s.scratchW = s.scratchH = 0;
 }
 
 }  // namespace internal

@@ -61,7 +61,7 @@ uint32_t Smooth(const uint32_t* p, int pitch, int fx, int fy) {
 }
 
 // The smallest box of whole pixels holding the turned centres of the corner pixels.
-void Frame(int w, int h, double sin, double cos, float px, float py, PixelBox& box) {
+void Frame(double w, double h, double sin, double cos, float px, float py, PixelBox& box) {
   double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
   for (const double cx : {0.5, w - 0.5})
     for (const double cy : {0.5, h - 0.5}) {
@@ -104,16 +104,17 @@ void Crop(PixelBox& box) {
 }  // namespace
 
 void TurnPixels(const uint32_t* src, int w, int h, int pitch, double degrees, float pivotX,
-                float pivotY, PixelBox& out) {
+                float pivotY, PixelBox& out, float scale) {
   const double rad = degrees * std::numbers::pi / 180.0;
   const double sin = std::sin(rad), cos = std::cos(rad);
-  Frame(w, h, sin, cos, pivotX, pivotY, out);
+  Frame(w * double(scale), h * double(scale), sin, cos, pivotX, pivotY, out);
   out.pixels.assign(size_t(out.w) * out.h, 0);
   // Whole quarter turns land every pixel on a pixel: moved, not smoothed.
-  const bool quarter = std::fmod(degrees, 90.0) == 0.0;
-  // Stepping right along a turned row steps through the picture by (cos, -sin).
-  const int icos = static_cast<int>(cos * ONE), isin = static_cast<int>(-sin * ONE);
-  const int pivotFx = static_cast<int>(pivotX * ONE), pivotFy = static_cast<int>(pivotY * ONE);
+  const bool quarter = scale == 1.0f && std::fmod(degrees, 90.0) == 0.0;
+  // Stepping right along a turned row steps through the picture by (cos, -sin) / scale.
+  const int icos = static_cast<int>(cos / scale * ONE), isin = static_cast<int>(-sin / scale * ONE);
+  const int pivotFx = static_cast<int>(pivotX / scale * ONE);
+  const int pivotFy = static_cast<int>(pivotY / scale * ONE);
   // Smoothing reads a pixel and its right and lower neighbours.
   const int64_t lastX = int64_t(w - !quarter) * ONE - 1, lastY = int64_t(h - !quarter) * ONE - 1;
   for (int y = 0; y < out.h; ++y) {

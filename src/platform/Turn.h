@@ -13,12 +13,12 @@ struct PixelBox {
   std::vector<uint32_t> pixels;  // w * h
 };
 
-// Turns the w x h picture at `src` (rows `pitch` pixels apart) by `degrees` clockwise about
-// (pivotX, pivotY), measured from its top-left corner. Each turned pixel samples the picture
-// bilinearly at its centre; one that needs a sample beyond the picture stays clear, and angles
-// of whole quarter turns move pixels unchanged. `out` gets the box of the pixels left with any
-// opacity (empty when none).
+// Turns the w x h picture at `src` (rows `pitch` pixels apart), drawn `scale` times its size,
+// by `degrees` clockwise about (pivotX, pivotY), measured in the drawn picture from its top-left
+// corner. Each turned pixel samples the picture bilinearly at its centre; one that needs a
+// sample beyond the picture stays clear, and angles of whole quarter turns at full size move
+// pixels unchanged. `out` gets the box of the pixels left with any opacity (empty when none).
 void TurnPixels(const uint32_t* src, int w, int h, int pitch, double degrees, float pivotX,
-                float pivotY, PixelBox& out);
+                float pivotY, PixelBox& out, float scale = 1.0f);
 
 }  // namespace gfx

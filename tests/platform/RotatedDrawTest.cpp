@@ -173,4 +173,50 @@ TEST_F(RotatedDrawTest, LargePicturesReuseTheirTurnedPicture) {
   EXPECT_EQ(clipped[(300 * W + 700) * 4], 90);   // the backdrop beyond it
 }
 
+// The mean difference of the colour channels between two captures, over the pixels where
+// either differs from the backdrop.
+double MeanDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+                      const std::vector<uint8_t>& backdrop) {
+  double sum = 0;
+  long count = 0;
+  for (size_t i = 0; i < a.size(); i += 4) {
+    if (std::equal(&a[i], &a[i + 3], &backdrop[i]) && std::equal(&b[i], &b[i + 3], &backdrop[i]))
+      continue;
+    for (size_t c = i; c < i + 3; ++c) sum += std::abs(int(a[c]) - int(b[c]));
+    count += 3;
+  }
+  return count ? sum / double(count) : 0.0;
+}
+
+// Pictures turned and scaled at every draw (particles) are turned by our own pass; they land
+// where SDL's own rotation puts them, alike but for smoothing at their rim.
+TEST_F(RotatedDrawTest, ScaledPicturesTurnLikeSdl) {
+  const gfx::Pixmap pm = Board();
+  auto board = gfx::CreateImage(pm);
+  board->SetHandle(60, 10);
+  SDL_Renderer* r = display::internal::Renderer();
+  SDL_Texture* own =
+      SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pm.width, pm.height);
+  SDL_UpdateTexture(own, nullptr, pm.rgba.data(), pm.width * 4);
+  SDL_SetTextureScaleMode(own, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
+  for (const float scale : {0.6f, 1.5f})
+    for (const float angle : {17.0f, -130.0f}) {
+      SCOPED_TRACE(testing::Message() << "scaled " << scale << " turned " << angle);
+      gfx::SetScale(scale, scale);
+      const auto ours = Draw(*board, 400.4f, 300.6f, angle);
+      gfx::SetScale(1, 1);
+      Blank();
+      gfx::internal::CarryOutClear(r);
+      const SDL_FRect at{400.4f - 60 * scale, 300.6f - 10 * scale, pm.width * scale,
+                         pm.height * scale};
+      const SDL_FPoint pivot{60 * scale, 10 * scale};
+      SDL_RenderCopyExF(r, own, nullptr, &at, angle, &pivot, SDL_FLIP_NONE);
+      const auto bySdl = seams::CaptureScreen();
+      EXPECT_NE(ours, Blank());
+      EXPECT_LE(MeanDifference(ours, bySdl, Blank()), 1.2);  // a pixel apart is 1.3 to 4.5
+    }
+  SDL_DestroyTexture(own);
+}
+
 }  // namespace
