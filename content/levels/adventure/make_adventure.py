@@ -24,7 +24,7 @@ STAGES = 28
 OPENING = ["MMMM", "MMMM", "CCCC", "PPPP"]
 # Minigames (the names of content/minigame/levels.xml) after a level: (stage, level) -> name.
 MINIGAMES = {(2, 3): "1", (5, 2): "1", (8, 4): "2", (11, 3): "2", (14, 2): "3", (17, 4): "3",
-             (20, 3): "4", (23, 2): "4", (26, 4): "5", (28, 5): "5"}
+             (20, 3): "4", (23, 2): "4", (26, 4): "5", (28, 4): "5"}
 
 
 def stage_games(s):
@@ -96,9 +96,11 @@ def _ring(dx, dy, cx, cy, s):
 
 
 def _arch(dx, dy, cx, cy, s):
+    # legs three cells wide at least: narrower ones hardly ever make a line
+    inner = 0.5 + s * 1.5
+    outer = min(cx, inner + 3.2 + s)
     top = -cy + (1 - s) * 2
-    inner = 1.0 + s * 1.2
-    return (dx <= 1.8 + s * (cx - 1.8) and dy >= top and dy <= cy - (1 - s) * 2 and
+    return (dx <= outer and top <= dy <= cy - (1 - s) * 2 and
             not (dx <= inner and dy > -cy * 0.15))
 
 
@@ -146,8 +148,8 @@ def ordered(cells, w, h, pattern):
             "rim": (-d,),
             "cross": (min(dx, abs(dy)), d),
             "diagonals": (abs(dx - abs(dy)), d),
-            "bottom": (-dy, dx),
-            "top": (dy, dx),
+            "bottom": (0.7 * dx - dy, dx),  # a smile: the corners come last
+            "top": (0.7 * dx + dy, dx),
             "columns": (round(dx) % 3 != 0, d),
             "rows": (round(dy) % 2 != 0, d),
             "checker": ((c[0] + c[1]) % 2, d),
@@ -192,8 +194,11 @@ def ramp(i, n, lo, hi, breather=True):
 
 SHAPE_CYCLE = ["square", "diamond", "heart", "round", "plus", "vase", "hourglass", "arch",
                "twin towers", "ring", "pyramid", "tee"]
-PATTERN_CYCLE = ["centre", "rows", "diagonals", "rim", "cross", "bottom", "checker", "columns",
-                 "sides", "top"]
+# Targets and ice stay off the rim and the sides: cells there are only reached by lines or
+# groups that run into the corner, which makes a level slow for no good reason.
+PATTERN_CYCLE = ["centre", "rows", "diagonals", "cross", "bottom", "checker", "columns", "top"]
+# Ice never fills a whole row: gems below it would wait for the ice to break.
+ICE_CYCLE = ["diagonals", "checker", "cross", "columns", "centre"]
 
 
 def grid_text(n_cols, n_rows, cell):
@@ -210,7 +215,7 @@ def match3_level(i, n):
     size = min(0.85, 0.35 + 0.5 * (i - 1) / (n - 1) + (0.15 if i % 3 == 0 else 0))
     name = "square" if i <= 2 else SHAPE_CYCLE[(i * 5) % len(SHAPE_CYCLE)]
     cells = shape(name, N, N, size)
-    goal_budget = 3 if i == 1 else ramp(i, n, 6, 30)
+    goal_budget = 3 if i == 1 else ramp(i, n, 6, 26)
     colours = 4 if i <= 3 else 5 if i <= 8 else ramp(i, n, 5, 6, breather=False)
     notes = [name]
 
@@ -256,7 +261,7 @@ def match3_level(i, n):
 
     pattern = PATTERN_CYCLE[i % len(PATTERN_CYCLE)]
     if ice_share:
-        groups = ordered(playable - spawn, N, N, "rim" if pattern == "centre" else pattern)
+        groups = ordered(playable - spawn, N, N, ICE_CYCLE[i % len(ICE_CYCLE)])
         ice, used = take(groups, ice_share)
         for c in ice:
             items[c] = "i"
@@ -315,20 +320,28 @@ def match3_level(i, n):
 # ---- collapse -------------------------------------------------------------------------------
 
 
+# Shapes with a waist or a stem two cells wide starve their bottom of groups.
+COLLAPSE_SHAPES = [s for s in SHAPE_CYCLE if s not in ("tee", "hourglass")]
+
+
 def collapse_level(i, n):
     rng = random.Random(4000 + i)
     first = FIRST["collapse"]
     N = 12
     size = min(0.85, 0.4 + 0.45 * (i - 1) / (n - 1) + (0.15 if i % 3 == 1 else 0))
-    name = "square" if i == 1 else SHAPE_CYCLE[(i * 7 + 3) % len(SHAPE_CYCLE)]
+    name = "square" if i == 1 else COLLAPSE_SHAPES[(i * 7 + 3) % len(COLLAPSE_SHAPES)]
     cells = shape(name, N, N, size)
+    # A gem is only cleared with a group it belongs to, so targets and ice go where a gem has
+    # three neighbours to make one with: not in a dead end, and not at the bottom of its
+    # column, where the gems above never change its neighbourhood from below.
+    open_cells = {(x, y) for x, y in cells if (x, y + 1) in cells and
+                  sum((x + dx, y + dy) in cells for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))) >= 3}
     colours = 3 if i <= 2 else ramp(i, n, 4, 5, breather=False)
-    budget = 4 if i == 1 else ramp(i, n, 8, 30)
+    budget = 4 if i == 1 else ramp(i, n, 8, 28)
     notes = [name]
     floor = {c: "." for c in cells}
     items = {}
-    # gems on the rim are only cleared by groups that reach them: no targets there
-    pattern = [p for p in PATTERN_CYCLE if p not in ("rim", "sides")][i % 8]
+    pattern = PATTERN_CYCLE[(i + 3) % len(PATTERN_CYCLE)]
 
     # blocks cover at most a fifth of the board, so groups stay easy to find
     room = len(cells) // 5
@@ -343,7 +356,7 @@ def collapse_level(i, n):
     if not use_tiles:
         ice_share = budget - board_share
     if ice_share:
-        groups = ordered(cells, N, N, pattern)
+        groups = ordered(open_cells, N, N, ICE_CYCLE[i % len(ICE_CYCLE)])
         if i == 1:
             groups = [g for g in groups if all(c[0] >= 1 for c in g)]
         ice, used = take(groups, min(ice_share, room))
@@ -380,7 +393,7 @@ def collapse_level(i, n):
         notes.append({"rockets": "rockets", "L": "lightning", "B": "bombs"}[k])
     if use_tiles:
         budget = max(budget, 4)
-        groups = drop(ordered(cells, N, N, "bottom" if i == first["x"] else pattern), items)
+        groups = drop(ordered(open_cells, N, N, "bottom" if i == first["x"] else pattern), items)
         if i == first["x"]:
             groups = [g for g in groups if all(c[1] >= 3 for c in g)]
         if i >= first["X"] and (i == first["X"] or i % 2 == 1):
