@@ -115,7 +115,7 @@ def _vase(dx, dy, cx, cy, s):
 
 
 def _twin(dx, dy, cx, cy, s):
-    tower = abs(dx - cx * 0.55) <= 1.0 + s * 0.7 and abs(dy) <= 2.5 + s * (cy - 2.5)
+    tower = abs(dx - cx * 0.55) <= 1.5 + s * 0.5 and abs(dy) <= 2.5 + s * (cy - 2.5)
     bridge = dx <= cx * 0.55 and cy - 2.6 <= dy <= cy - (1 - s) * 2
     return tower or bridge
 
@@ -423,20 +423,33 @@ PUZZLE_SHAPES = ["square", "diamond", "heart", "round", "vase", "plus", "pyramid
                  "hourglass", "tee"]
 
 
+def puzzle_shape(i, want):
+    """The next shape of the cycle that holds the tiles the level wants without many more:
+    the whole shape, at the smallest size that holds them."""
+    best = None
+    for k in range(len(PUZZLE_SHAPES)):
+        name = PUZZLE_SHAPES[(i * 3 + k) % len(PUZZLE_SHAPES)]
+        for step in range(0, 41):
+            cells = shape(name, 11, 8, step / 40)
+            if len(cells) >= want:
+                break
+        if len(cells) >= want and len(cells) <= want * 1.3 + 2:
+            return name, cells
+        if best is None or abs(len(cells) - want) < abs(len(best[1]) - want):
+            best = (name, cells)
+    return best
+
+
 def puzzle_level(i, n):
     first = FIRST["puzzle"]
     W, H = 11, 8
     want = 6 if i == 1 else ramp(i, n, 9, 38)
-    name = "square" if i <= 2 else PUZZLE_SHAPES[(i * 3) % len(PUZZLE_SHAPES)]
-    # the smallest size of the shape that holds the tiles the level wants
-    cells = set()
-    for step in range(0, 41):
-        cells = shape(name, W, H, step / 40)
-        if len(cells) >= want:
-            break
-    groups_of = ordered(cells, W, H, "centre")
-    chosen, _ = take(groups_of, want)
-    cells = set(chosen)
+    if i <= 2:
+        # the first lessons: a small block, three and then five pictures wide
+        name, wide = "block", 1 + 2 * i
+        cells = {(x, y) for x in range(5 - wide // 2, 6 + wide // 2) for y in (3, 4)}
+    else:
+        name, cells = puzzle_shape(i, want)
     timer = 360 if i == 1 else ramp(i, n, 330, 160)
     pictures = 3 if i == 1 else min(14, ramp(i, n, 4, 12, breather=False))
     group_count = 1 if i < first["groups"] else 1 + min(3, (i - first["groups"]) // 8 + (i % 2))
