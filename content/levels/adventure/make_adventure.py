@@ -214,7 +214,9 @@ def match3_level(i, n):
     N = 11
     size = min(0.85, 0.35 + 0.5 * (i - 1) / (n - 1) + (0.15 if i % 3 == 0 else 0))
     name = "square" if i <= 2 else SHAPE_CYCLE[(i * 5) % len(SHAPE_CYCLE)]
-    cells = shape(name, N, N, size)
+    # At most nine columns and ten rows: a wider board runs under the level panel and the
+    # hammer bar, a taller one under the time bar.
+    cells = {(x, y) for x, y in shape(name, N, N - 1, size) if 1 <= x <= N - 2}
     goal_budget = 3 if i == 1 else ramp(i, n, 6, 26)
     colours = 4 if i <= 3 else 5 if i <= 8 else ramp(i, n, 5, 6, breather=False)
     notes = [name]
