@@ -122,7 +122,7 @@ def _twin(dx, dy, cx, cy, s):
 
 def _tee(dx, dy, cx, cy, s):
     bar = dy <= -cy + 3.2 + s * 1.2 and dy >= -cy + (1 - s) * 1.5 and dx <= 2.5 + s * (cx - 2.5)
-    stem = dx <= 1.0 + s * 1.0 and dy <= cy - (1 - s) * 1.5 and dy >= -cy + (1 - s) * 1.5
+    stem = dx <= 2.0 + s * 0.8 and dy <= cy - (1 - s) * 1.5 and dy >= -cy + (1 - s) * 1.5
     return bar or stem
 
 
@@ -163,7 +163,7 @@ def ordered(cells, w, h, pattern):
     return sorted(groups.values(), key=lambda g: key(min(g)) + (min(g),))
 
 
-def take(groups, budget, weight=1, exact_pairs=True):
+def take(groups, budget, weight=1):
     """Whole mirror groups from the front until their weight reaches the budget."""
     out, used = [], 0
     for g in groups:
@@ -208,12 +208,22 @@ def grid_text(n_cols, n_rows, cell):
 # ---- match3 ---------------------------------------------------------------------------------
 
 
+# The lessons are played on open boards; legs, stems and rings come once the player knows
+# the elements.
+EARLY_MATCH3 = ["square", "square", "diamond", "round", "heart", "plus", "vase", "diamond"]
+# Lines low on the board come rarely: match3 targets stay off the bottom row.
+MATCH3_PATTERNS = [p for p in PATTERN_CYCLE if p != "bottom"]
+
+
 def match3_level(i, n):
     rng = random.Random(3000 + i)
     first = FIRST["match3"]
     N = 11
     size = min(0.85, 0.35 + 0.5 * (i - 1) / (n - 1) + (0.15 if i % 3 == 0 else 0))
-    name = "square" if i <= 2 else SHAPE_CYCLE[(i * 5) % len(SHAPE_CYCLE)]
+    if i <= len(EARLY_MATCH3):
+        name = EARLY_MATCH3[i - 1]
+    else:
+        name = SHAPE_CYCLE[(i * 5) % len(SHAPE_CYCLE)]
     # At most nine columns and ten rows: a wider board runs under the level panel and the
     # hammer bar, a taller one under the time bar.
     cells = {(x, y) for x, y in shape(name, N, N - 1, size) if 1 <= x <= N - 2}
@@ -224,12 +234,16 @@ def match3_level(i, n):
     playable = set(cells)
     stones = []
     if i >= first["stone"] and i % 5 == 1:
-        # a few stones in the shape's middle: they hold nothing and split the falls
-        cand = ordered(cells, N, N, "centre")
-        stones = sorted(cand[1]) if len(cand) > 1 else []
+        # stones in the bottom corners, where lines seldom form: they hold nothing, and in the
+        # middle of the board they would split the falls and stall it
+        low = max(y for _, y in cells)
+        wide = {y for _, y in cells if sum(1 for c in cells if c[1] == y) >= 7}
+        cand = [g for g in ordered(cells, N, N, "sides")
+                if min(g)[1] >= low - 1 and min(g)[1] in wide]
+        stones = sorted(cand[0]) if cand else []
         playable -= set(stones)
         if stones:
-            notes.append("stones in the middle")
+            notes.append("stones in the corners")
     spawn = {c for c in playable if (c[0], c[1] - 1) not in playable}
 
     items = {}
@@ -261,7 +275,7 @@ def match3_level(i, n):
     elif i > first["ice"] and i % 4 in (0, 3):
         ice_share = max(2, budget // 3)
 
-    pattern = PATTERN_CYCLE[i % len(PATTERN_CYCLE)]
+    pattern = MATCH3_PATTERNS[i % len(MATCH3_PATTERNS)]
     if ice_share:
         groups = ordered(playable - spawn, N, N, ICE_CYCLE[i % len(ICE_CYCLE)])
         ice, used = take(groups, ice_share)
@@ -322,8 +336,10 @@ def match3_level(i, n):
 # ---- collapse -------------------------------------------------------------------------------
 
 
-# Shapes with a waist or a stem two cells wide starve their bottom of groups.
-COLLAPSE_SHAPES = [s for s in SHAPE_CYCLE if s not in ("tee", "hourglass")]
+# Shapes with a waist, a stem, legs or towers, or a ring's thin band, starve their bottom of
+# groups: the last targets there can take minutes.
+COLLAPSE_SHAPES = [s for s in SHAPE_CYCLE
+                   if s not in ("tee", "hourglass", "ring", "twin towers", "arch")]
 
 
 def collapse_level(i, n):
@@ -337,7 +353,8 @@ def collapse_level(i, n):
     # three neighbours to make one with: not in a dead end, and not at the bottom of its
     # column, where the gems above never change its neighbourhood from below.
     open_cells = {(x, y) for x, y in cells if (x, y + 1) in cells and
-                  sum((x + dx, y + dy) in cells for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))) >= 3}
+                  sum((x + dx, y + dy) in cells
+                      for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))) >= 3}
     colours = 3 if i <= 2 else ramp(i, n, 4, 5, breather=False)
     budget = 4 if i == 1 else ramp(i, n, 8, 28)
     notes = [name]
@@ -466,7 +483,8 @@ def puzzle_level(i, n):
         gold, _ = take(ordered(cells, W, H, "diagonals"), max(2, len(cells) // 6))
         for c in gold:
             kind[c] = "g"
-        thick, _ = take(drop(ordered(cells, W, H, "cross"), gold), len(cells) // 10 if i > first["gold"] else 0)
+        thick_count = len(cells) // 10 if i > first["gold"] else 0
+        thick, _ = take(drop(ordered(cells, W, H, "cross"), gold), thick_count)
         for c in thick:
             kind[c] = "t"
         notes.append("gold tiles")
