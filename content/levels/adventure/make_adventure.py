@@ -126,10 +126,29 @@ def _tee(dx, dy, cx, cy, s):
     return bar or stem
 
 
+def _crown(dx, dy, cx, cy, s):
+    # a wide band below three points; narrow parts only at the top, where gems come in
+    half = 2.5 + s * (cx - 2.5)
+    top = -cy + (1 - s) * 2
+    band = dx <= half and -cy * 0.25 <= dy <= cy - (1 - s) * 2
+    spike = top <= dy < 0 and (dx <= 1.0 or abs(dx - half + 0.6) <= 1.0) and dx <= half
+    return band or spike
+
+
+def _castle(dx, dy, cx, cy, s):
+    # a keep with battlements: every other pair of columns rises one row above the wall
+    half = 2.5 + s * (cx - 2.5)
+    wall = -cy + (1 - s) * 2 + 1
+    body = dx <= half and wall <= dy <= cy - (1 - s) * 1.5
+    merlon = dx <= half and wall - 1 <= dy < wall and int(dx + 0.5) % 4 < 2
+    return body or merlon
+
+
 SHAPES = {
     "square": _rect, "diamond": _diamond, "round": _round, "plus": _plus,
     "hourglass": _hourglass, "heart": _heart, "ring": _ring, "arch": _arch,
     "pyramid": _pyramid, "vase": _vase, "twin towers": _twin, "tee": _tee,
+    "crown": _crown, "castle": _castle,
 }
 
 # ---- patterns -------------------------------------------------------------------------------
@@ -340,6 +359,8 @@ def match3_level(i, n):
 # groups: the last targets there can take minutes.
 COLLAPSE_SHAPES = [s for s in SHAPE_CYCLE
                    if s not in ("tee", "hourglass", "ring", "twin towers", "arch")]
+COLLAPSE_SHAPES[2:2] = ["crown"]
+COLLAPSE_SHAPES[5:5] = ["castle"]
 
 
 def collapse_level(i, n):
