@@ -279,7 +279,6 @@ def match3_level(i, n):
         specials = ["L"]
     elif i > first["D"] and i % 3 == 2:
         specials = [rng.choice(["B", "D"] + (["L"] if i > first["L"] else []))]
-    free = [g for g in ordered(playable - spawn, N, N, "centre")]
 
     # boxes near the top, they fall with the gems
     box_share = 0
@@ -325,7 +324,7 @@ def match3_level(i, n):
     if i == 1:
         groups = [g for g in groups if all(c[1] >= 3 for c in g)]
     if double:
-        # a heart of double targets in a field of single ones
+        # a core of double targets in a field of single ones
         if i == first["X"]:
             groups = [g for g in groups if not any(c in items for c in g)]
         xs, used = take(groups, max(2, budget // 3), 2)
@@ -386,8 +385,9 @@ def collapse_level(i, n):
     # blocks cover at most a fifth of the board, so groups stay easy to find
     room = len(cells) // 5
     use_tiles = i >= first["x"]
-    ice_share = budget if not use_tiles and i < first["board"] else (
-        budget // 2 if not use_tiles else budget // 4 if i % 2 else 0)
+    # before the target tiles, ice and boards make the whole goal; after, a little ice on
+    # every other level and boards on every third
+    ice_share = budget // 4 if i % 2 else 0
     board_share = 0
     if i == first["board"]:
         board_share = 4
