@@ -108,6 +108,22 @@ std::vector<Element> Elements() {
   };
 }
 
+// The first match3 cell, if any, that stays empty once cleared: gems fall straight or
+// diagonally down from a spawn cell and never through ice, so a cell under a lid of ice is
+// never refilled and the board never settles. "" when every cell is fed.
+std::string Match3Unfed() {
+  bool fed[MATCH3_SIZE][MATCH3_SIZE] = {};
+  for (int y = 0; y < MATCH3_SIZE; ++y)
+    for (int x = 0; x < MATCH3_SIZE; ++x) {
+      if (Match3Tile[x][y] <= 0 || Match3Kind[x][y] == CELL_ICE) continue;
+      fed[x][y] = Match3Spawn[x][y] > 0;
+      for (int from = x - 1; from <= x + 1 && y > 0; ++from)
+        if (from >= 0 && from < MATCH3_SIZE && fed[from][y - 1]) fed[x][y] = true;
+      if (!fed[x][y]) return "cell " + std::to_string(x) + "," + std::to_string(y);
+    }
+  return "";
+}
+
 std::string BaseName(const std::string& file) {
   const size_t slash = file.find_last_of('/'), dot = file.find_last_of('.');
   return file.substr(slash + 1, dot - slash - 1);
@@ -152,6 +168,7 @@ TEST_F(AdventureContent, EveryStagePlaysExistingLevelsOfKnownGamesOnePiecePerSta
       ASSERT_TRUE(level->Game == "match3" || level->Game == "collapse" || level->Game == "puzzle");
       ASSERT_TRUE(Has("pak::" + level->File));
       EXPECT_EQ(Load(*level), "");
+      if (level->Game == "match3") EXPECT_EQ(Match3Unfed(), "") << "is never refilled";
       // Numbered per game in the order the player meets them: the tips go by these names.
       EXPECT_EQ(BaseName(level->File), std::to_string(++met[level->Game]));
     }

@@ -234,6 +234,23 @@ EARLY_MATCH3 = ["square", "square", "diamond", "round", "heart", "plus", "vase",
 MATCH3_PATTERNS = [p for p in PATTERN_CYCLE if p != "bottom"]
 
 
+def all_fed(playable, spawn, ice):
+    """Whether every cell without ice can be refilled: gems fall straight or diagonally down
+    from a spawn cell, and never through ice, which holds its place. A cell under a lid of
+    ice would stay empty once cleared."""
+    fed = set()
+    for y in range(11):
+        for x in range(11):
+            c = (x, y)
+            if c not in playable or c in ice:
+                continue
+            if c in spawn or any((x + d, y - 1) in fed for d in (-1, 0, 1)):
+                fed.add(c)
+            else:
+                return False
+    return True
+
+
 def match3_level(i, n):
     rng = random.Random(3000 + i)
     first = FIRST["match3"]
@@ -296,7 +313,13 @@ def match3_level(i, n):
     pattern = MATCH3_PATTERNS[i % len(MATCH3_PATTERNS)]
     if ice_share:
         groups = ordered(playable - spawn, N, N, ICE_CYCLE[i % len(ICE_CYCLE)])
-        ice, used = take(groups, ice_share)
+        ice, used = [], 0
+        for g in groups:
+            if used >= ice_share:
+                break
+            if all_fed(playable, spawn, set(ice) | g):
+                ice.extend(sorted(g))
+                used += len(g)
         for c in ice:
             items[c] = "i"
         budget -= used
