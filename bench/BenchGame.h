@@ -1,6 +1,8 @@
 // The start-up share a screen benchmark needs: archive, texts, audio, display, loading
 // screen and the global set. Run from the folder that holds Data.pak.
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 
 #include "app/Display.h"
@@ -9,6 +11,7 @@
 #include "data/PakFile.h"
 #include "data/Resources.h"
 #include "platform/Files.h"
+#include "platform/Graphics.h"
 #include "platform/Stream.h"
 
 inline bool LoadGlobalSet() {
@@ -24,4 +27,14 @@ inline bool LoadGlobalSet() {
   LoadLoadingScreen();
   LoadResources();
   return true;
+}
+
+// Per drawn frame: draws, rotated draws and pictures turned anew; and the bytes the kept
+// turned pictures hold at the end.
+inline void ReportDraws(benchmark::State& state) {
+  const double n = static_cast<double>(state.iterations());
+  state.counters["draws/frame"] = static_cast<double>(gfx::Stats().draws) / n;
+  state.counters["rotated/frame"] = static_cast<double>(gfx::Stats().rotated) / n;
+  state.counters["turned/frame"] = static_cast<double>(gfx::Stats().turned) / n;
+  state.counters["keptMiB"] = static_cast<double>(gfx::KeptTurnedBytes()) / (1 << 20);
 }

@@ -56,12 +56,11 @@ void RunFrames(benchmark::State& state, bool draw) {
   for (auto _ : state) {
     if (++frames % CLICK_EVERY == 0) ClickNow();
     CollUpdate();
-    if (draw) CollDraw();
+    if (!draw) continue;
+    CollDraw();
+    display::Flip();
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["draws/frame"] = benchmark::Counter(static_cast<double>(gfx::Stats().draws) / n);
-  state.counters["rotated/frame"] =
-      benchmark::Counter(static_cast<double>(gfx::Stats().rotated) / n);
+  ReportDraws(state);
 }
 
 void BM_CollUpdate(benchmark::State& state) {

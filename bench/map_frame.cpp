@@ -44,10 +44,9 @@ void BM_BusyMapFrame(benchmark::State& state) {
   for (auto _ : state) {
     GameMap->Update();
     GameMap->Draw();
+    display::Flip();
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["draws/frame"] = static_cast<double>(gfx::Stats().draws) / n;
-  state.counters["rotated/frame"] = static_cast<double>(gfx::Stats().rotated) / n;
+  ReportDraws(state);
 }
 
 BENCHMARK(BM_BusyMapFrame)->Unit(benchmark::kMillisecond);

@@ -59,11 +59,7 @@ void RunFrames(benchmark::State& state, bool draw) {
     Match3Draw();
     display::Flip();
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["draws/frame"] = benchmark::Counter(static_cast<double>(gfx::Stats().draws) / n);
-  state.counters["rotated/frame"] =
-      benchmark::Counter(static_cast<double>(gfx::Stats().rotated) / n);
-  state.counters["turned/frame"] = benchmark::Counter(static_cast<double>(gfx::Stats().turned) / n);
+  if (draw) ReportDraws(state);
 }
 
 void BM_Match3Update(benchmark::State& state) {

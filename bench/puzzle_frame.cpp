@@ -37,12 +37,11 @@ void RunFrames(benchmark::State& state, bool draw) {
   gfx::Stats() = {};
   for (auto _ : state) {
     PuzzleUpdate();
-    if (draw) PuzzleDraw();
+    if (!draw) continue;
+    PuzzleDraw();
+    display::Flip();
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["draws/frame"] = benchmark::Counter(static_cast<double>(gfx::Stats().draws) / n);
-  state.counters["rotated/frame"] =
-      benchmark::Counter(static_cast<double>(gfx::Stats().rotated) / n);
+  ReportDraws(state);
 }
 
 void BM_PuzzleUpdate(benchmark::State& state) {

@@ -24,13 +24,6 @@
 
 namespace {
 
-void ReportDraws(benchmark::State& state) {
-  const double n = static_cast<double>(state.iterations());
-  state.counters["draws/frame"] = static_cast<double>(gfx::Stats().draws) / n;
-  state.counters["rotated/frame"] = static_cast<double>(gfx::Stats().rotated) / n;
-  state.counters["turned/frame"] = static_cast<double>(gfx::Stats().turned) / n;
-}
-
 // The menu as the player first sees it after the intro: background, buttons, title, main table.
 void BM_MenuFrame(benchmark::State& state) {
   rnd::Seed(7);

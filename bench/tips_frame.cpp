@@ -48,10 +48,7 @@ void RunFrames(benchmark::State& state, bool tip) {
     if (CurrentTutorial) CurrentTutorial->Draw();
     display::Flip();
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["draws/frame"] = benchmark::Counter(static_cast<double>(gfx::Stats().draws) / n);
-  state.counters["rotated/frame"] =
-      benchmark::Counter(static_cast<double>(gfx::Stats().rotated) / n);
+  ReportDraws(state);
 }
 
 void BM_BoardFrame(benchmark::State& state) {

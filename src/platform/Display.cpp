@@ -312,6 +312,7 @@ void SetIcon(int width, int height, const uint8_t* rgba) {
 }
 
 void Close() {
+  gfx::internal::ForgetDisplay();
   if (S().canvas) SDL_DestroyTexture(S().canvas);
   if (S().renderer) SDL_DestroyRenderer(S().renderer);
   if (S().window) SDL_DestroyWindow(S().window);
@@ -324,6 +325,7 @@ void Flip(bool drawn) {
   auto& seam = seams::internal::Get();
   if (seam.flipHook) seam.flipHook(seam.frames);
   SDL_Renderer* r = S().renderer;
+  if (r) gfx::internal::CarryOutClear(r);
   if (r && !seams::DrawsFrame()) {
     // A frame a test chose not to draw: nothing to show.
   } else if (r && !drawn && !S().repaint) {
@@ -361,6 +363,7 @@ namespace seams {
 std::vector<uint8_t> CaptureScreen() {
   SDL_Renderer* r = display::internal::Renderer();
   if (!r) return {};
+  gfx::internal::CarryOutClear(r);
   std::vector<uint8_t> px(size_t(gfx::SCREEN_W) * gfx::SCREEN_H * 4);
   const SDL_Rect screen{0, 0, gfx::SCREEN_W, gfx::SCREEN_H};  // the window may be larger
   if (SDL_RenderReadPixels(r, &screen, SDL_PIXELFORMAT_RGBA32, px.data(), gfx::SCREEN_W * 4) != 0)

@@ -7,6 +7,7 @@
 
 #include "platform/RenderContext.h"
 #include "platform/TestSeams.h"
+#include "platform/Turn.h"
 
 namespace gfx {
 
@@ -27,6 +28,13 @@ struct DrawState {
   SDL_Texture* screen = nullptr;
   bool screenClipped = false;
   SDL_Rect screenClip{}, canvasArea{};
+  // A clear put off until something is drawn on its target.
+  bool clearPending = false;
+  SDL_Texture* clearTarget = nullptr;
+  SDL_Color clearColor{};
+  // Where small pictures are turned at every draw; it grows to the largest one.
+  SDL_Texture* scratch = nullptr;
+  int scratchW = 0, scratchH = 0;
 };
 
 DrawState& St() {
@@ -66,7 +74,8 @@ void ApplyMask(Pixmap& pm) {
 
 // A wholly opaque picture drawn at full opacity covers what lies below whatever the blend, so
 // it is copied, which the software renderer does many times faster than blending.
-void SetModulation(SDL_Texture* tex, bool opaque = false) {
+// Whether the picture is then copied, replacing what lies below.
+bool SetModulation(SDL_Texture* tex, bool opaque = false) {
   auto& s = St();
   const uint8_t alpha = AlphaByte();
   SDL_BlendMode mode = ToSdl(s.blend);
@@ -74,6 +83,7 @@ void SetModulation(SDL_Texture* tex, bool opaque = false) {
   SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
   SDL_SetTextureAlphaMod(tex, alpha);
   SDL_SetTextureBlendMode(tex, mode);
+  return mode == SDL_BLENDMODE_NONE;
 }
 
 // Pixmaps hold R, G, B, A bytes; textures take the layout of the window's pixels.
@@ -102,24 +112,96 @@ std::unordered_map<const Image*, VisiblePart>& VisibleParts() {
   return parts;
 }
 
+// A large picture drawn upright in the software renderer is drawn in patches: clear stretches
+// are left out and wholly opaque ones copied, which blending would visit pixel by pixel (a
+// full-screen frame around the board, mostly clear inside). Bands of rows, each cut into runs.
+struct Patch {
+  SDL_Rect rect;
+  bool opaque;
+};
+constexpr int PATCH_MIN_AREA = 256 * 256;
+constexpr int PATCH_ROWS = 16;
+
+std::unordered_map<const Image*, std::vector<Patch>>& ImagePatches() {
+  static auto& patches = *new std::unordered_map<const Image*, std::vector<Patch>>;
+  return patches;
+}
+
+enum Coverage { CLEAR, MIXED, OPAQUE };
+
+// How much of the column x of the rows [y, y + h) shows.
+Coverage ColumnCoverage(const Pixmap& pm, int x, int y, int h) {
+  bool clear = true, opaque = true;
+  for (int row = y; row < y + h; ++row) {
+    const uint8_t a = pm.rgba[(size_t(row) * pm.width + x) * 4 + 3];
+    clear = clear && a == 0, opaque = opaque && a == 255;
+  }
+  return clear ? CLEAR : opaque ? OPAQUE : MIXED;
+}
+
+// One band's runs of columns. Short opaque runs and short gaps are blended with their mixed
+// neighbours: a copy call costs more than a few blended columns.
+void BandPatches(const Pixmap& pm, int y, int h, std::vector<Patch>& out) {
+  constexpr int MIN_OPAQUE = 32, MIN_GAP = 16;
+  std::vector<std::pair<Coverage, int>> runs;  // coverage, width
+  for (int x = 0; x < pm.width; ++x) {
+    const Coverage c = ColumnCoverage(pm, x, y, h);
+    if (runs.empty() || runs.back().first != c)
+      runs.push_back({c, 1});
+    else
+      ++runs.back().second;
+  }
+  for (size_t i = 0; i < runs.size(); ++i) {
+    auto& [c, w] = runs[i];
+    const bool inner = i > 0 && i + 1 < runs.size();
+    if ((c == OPAQUE && w < MIN_OPAQUE) || (c == CLEAR && inner && w < MIN_GAP)) c = MIXED;
+  }
+  int x = 0;
+  for (size_t i = 0; i < runs.size(); x += runs[i++].second) {
+    if (runs[i].first == CLEAR) continue;
+    const bool opaque = runs[i].first == OPAQUE;
+    if (!out.empty() && out.back().opaque == opaque && out.back().rect.y == y &&
+        out.back().rect.x + out.back().rect.w == x)
+      out.back().rect.w += runs[i].second;
+    else
+      out.push_back(Patch{SDL_Rect{x, y, runs[i].second, h}, opaque});
+  }
+}
+
+// The patches of a picture, or none where they would save too little.
+std::vector<Patch> MakePatches(const Pixmap& pm) {
+  std::vector<Patch> patches;
+  if (pm.width * pm.height < PATCH_MIN_AREA) return patches;
+  for (int y = 0; y < pm.height; y += PATCH_ROWS)
+    BandPatches(pm, y, std::min(PATCH_ROWS, pm.height - y), patches);
+  // A blended pixel costs about four copied ones; a call about as much as 256 blended pixels.
+  long cost = 0;
+  for (const Patch& p : patches) cost += 1024 + long(p.rect.w) * p.rect.h * (p.opaque ? 1 : 4);
+  if (cost * 4 > 3L * 4 * pm.width * pm.height) patches.clear();
+  return patches;
+}
+
 // The software renderer turns a picture anew on every rotated draw, its costliest work. A large
 // picture that swings through small angles (palm fronds, grass) keeps its last turned pictures
-// and reuses one while the angle stays within a step that moves its far edge by under a pixel.
+// and reuses one while the angle stays within a step that moves its far edge by a pixel.
 struct TurnedPicture {
-  SDL_Texture* texture = nullptr;  // the turned picture with a clear margin, owned
+  SDL_Texture* texture = nullptr;  // the turned picture's pixels that show, owned
   SDL_Texture* source = nullptr;
   SDL_Rect cell{};
   float angle = 0.0f;
   SDL_FPoint pivot{};
-  SDL_Point corner{};  // where the target's origin lies from the truncated draw position
-  int w = 0, h = 0;
+  SDL_Point corner{};      // where the texture lies from the truncated draw position
+  int w = 0, h = 0;        // of the part of the texture in use
+  int texW = 0, texH = 0;  // of the texture
   long long used = 0;
 };
 constexpr int TURN_MIN_AREA = 64 * 64;  // smaller pictures turn cheaply enough
 // A swing passes the same angles again and again, so its turned pictures are kept while their
 // bytes stay within a budget; beyond it a picture turns anew in its least recently used one.
-// Turned pictures unused for a while (their screen has closed) are given back.
-constexpr long long TURN_BUDGET = 16LL << 20;
+// The turned pictures of a picture no longer drawn (its screen has closed) are given back; a
+// picture still swinging keeps all of them, though it may come back to an angle only once a
+// swing, seconds later.
+constexpr long long TURN_BUDGET = 24LL << 20;
 constexpr long long TURN_STALE = 600;  // rotated draws: a second or two
 
 std::unordered_map<const Image*, std::vector<TurnedPicture>>& TurnedPictures() {
@@ -139,33 +221,53 @@ long long& TurnedBytes() {
 
 void DropTurned(TurnedPicture& t) {
   if (t.texture && display::internal::Renderer()) SDL_DestroyTexture(t.texture);
-  TurnedBytes() -= 4LL * t.w * t.h;
+  TurnedBytes() -= 4LL * t.texW * t.texH;
   t = TurnedPicture{};
 }
 
-// Gives back the turned pictures not drawn since `before`; whether any were.
-bool DropStaleTurned(long long before) {
+// Gives back every turned picture of the pictures not drawn turned since `before` (their screen
+// has closed), but `keep`'s; whether any were.
+bool DropStaleTurned(long long before, const Image* keep) {
   bool dropped = false;
-  for (auto& [image, slots] : TurnedPictures())
-    std::erase_if(slots, [&](TurnedPicture& t) {
-      if (t.used >= before) return false;
-      DropTurned(t);
-      return dropped = true;
-    });
+  auto& all = TurnedPictures();
+  for (auto it = all.begin(); it != all.end();) {
+    auto& slots = it->second;
+    const bool stale = it->first != keep && std::none_of(slots.begin(), slots.end(),
+                                                         [&](auto& t) { return t.used >= before; });
+    if (!stale) {
+      ++it;
+      continue;
+    }
+    for (TurnedPicture& t : slots) DropTurned(t);
+    dropped = dropped || !slots.empty();
+    it = all.erase(it);
+  }
   return dropped;
 }
 
-// The angle a turned picture shows for `angle`: the nearest multiple of a power-of-two step
-// (exact in floating point) that moves a pixel `radius` from the pivot by at most one pixel.
+// The angle a turned picture shows for `angle`: the nearest multiple of the largest step of a
+// whole fraction of a degree that moves a pixel `radius` from the pivot by at most one pixel.
 float ShownAngle(float angle, float radius) {
-  const float step =
-      std::exp2(std::floor(std::log2(180.0f / std::numbers::pi_v<float> / std::max(radius, 1.0f))));
-  return std::round(angle / step) * step;
+  const float perDegree = std::ceil(std::max(radius, 1.0f) * std::numbers::pi_v<float> / 180.0f);
+  return std::round(angle * perDegree) / perDegree;
 }
 
 bool SoftwareRenderer(SDL_Renderer* r) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// In the software renderer pictures are made so that their pixels can be read for turning;
+// there that costs nothing, elsewhere a streaming texture would keep a second copy.
+SDL_Texture* MakeTexture(SDL_Renderer* r, int w, int h) {
+  const int access = SoftwareRenderer(r) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  return SDL_CreateTexture(r, internal::TEXTURE_FORMAT, access, w, h);
+}
+
+bool Readable(SDL_Texture* tex) {
+  int access = 0;
+  return SDL_QueryTexture(tex, nullptr, &access, nullptr, nullptr) == 0 &&
+         access == SDL_TEXTUREACCESS_STREAMING;
 }
 
 // The pixels with any opacity, grown by the rim and kept inside the picture; empty when none.
@@ -271,8 +373,7 @@ struct ImageAccess {
     if (img.texture) return static_cast<SDL_Texture*>(img.texture);
     SDL_Renderer* r = display::internal::Renderer();
     if (!r || !img.source) return nullptr;
-    SDL_Texture* tex = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC,
-                                         img.texW, img.texH);
+    SDL_Texture* tex = MakeTexture(r, img.texW, img.texH);
     if (!tex) return nullptr;
     img.opaque = AllOpaque(*img.source);
     ToTextureLayout(*img.source);
@@ -280,8 +381,11 @@ struct ImageAccess {
     SDL_SetTextureScaleMode(tex, ScaleMode(img));
     img.texture = tex;
     if (img.frameCount == 1 && img.cellW == img.texW && img.cellH == img.texH &&
-        SoftwareRenderer(r))
+        SoftwareRenderer(r)) {
       KeepVisiblePart(img, r);
+      if (auto patches = MakePatches(*img.source); !patches.empty())
+        ImagePatches()[&img] = std::move(patches);
+    }
     img.source.reset();
     return tex;
   }
@@ -296,8 +400,7 @@ struct ImageAccess {
     const Pixmap& pm = *img.source;
     const SDL_Rect box = VisibleBox(pm);
     if (box.w == 0 || 4L * box.w * box.h > 3L * pm.width * pm.height) return;
-    SDL_Texture* tex =
-        SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+    SDL_Texture* tex = MakeTexture(r, box.w, box.h);
     if (!tex) return;
     SDL_UpdateTexture(tex, nullptr, &pm.rgba[(size_t(box.y) * pm.width + box.x) * 4], pm.width * 4);
     SDL_SetTextureScaleMode(tex, ScaleMode(img));
@@ -330,21 +433,61 @@ struct ImageAccess {
     const SDL_BlendMode mode = ToSdl(St().blend);
     const bool keep = (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) &&
                       dst.w == float(src.w) && dst.h == float(src.h) &&
-                      src.w * src.h >= TURN_MIN_AREA && SoftwareRenderer(r);
+                      src.w * src.h >= TURN_MIN_AREA && SoftwareRenderer(r) && Readable(tex);
     if (keep) angle = ShownAngle(angle, Radius(dst, pivot));
     if (LandsOutside(r, dst, pivot, angle)) return;
+    if (!keep && TurnSmall(r, tex, src, dst, pivot, angle)) return;
     if (!keep) {
       SetModulation(tex);
       SDL_RenderCopyExF(r, tex, &src, &dst, angle, &pivot, SDL_FLIP_NONE);
       return;
     }
     const TurnedPicture& turned = Turned(r, img, tex, src, pivot, angle);
-    if (!turned.texture) return;
+    if (turned.w == 0) return;
     SetModulation(turned.texture);
     // The renderer places a turned picture from the draw position truncated toward zero.
     const SDL_Rect at{static_cast<int>(dst.x) + turned.corner.x,
                       static_cast<int>(dst.y) + turned.corner.y, turned.w, turned.h};
-    SDL_RenderCopy(r, turned.texture, nullptr, &at);
+    const SDL_Rect part{0, 0, turned.w, turned.h};
+    SDL_RenderCopy(r, turned.texture, &part, &at);
+  }
+
+  // A small picture (a particle, a falling leaf), turned and scaled at every draw, is turned by
+  // our own pass into a scratch texture: the software renderer's own way makes and converts
+  // several pictures per draw, which costs far more than the turning.
+  static bool TurnSmall(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src,
+                        const SDL_FRect& dst, const SDL_FPoint& pivot, float angle) {
+    constexpr int SMALL_SIDE = 128;
+    const SDL_BlendMode mode = ToSdl(St().blend);
+    const float scale = dst.w / float(src.w);
+    if ((mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) || src.w > SMALL_SIDE ||
+        src.h > SMALL_SIDE || scale <= 0.0f || scale > 2.0f || dst.h != src.h * scale ||
+        !SoftwareRenderer(r) || !Readable(tex))
+      return false;
+    static PixelBox box;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, &src, &pixels, &pitch) != 0) return false;
+    TurnPixels(static_cast<const uint32_t*>(pixels), src.w, src.h, pitch / 4, angle, pivot.x,
+               pivot.y, box, scale);
+    SDL_UnlockTexture(tex);
+    if (box.w == 0) return true;
+    auto& s = St();
+    if (!s.scratch || box.w > s.scratchW || box.h > s.scratchH) {
+      if (s.scratch) SDL_DestroyTexture(s.scratch);
+      s.scratchW = std::max(box.w, s.scratchW), s.scratchH = std::max(box.h, s.scratchH);
+      s.scratch = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC,
+                                    s.scratchW, s.scratchH);
+      if (!s.scratch) return false;
+    }
+    SDL_Texture* scratch = s.scratch;
+    const SDL_Rect part{0, 0, box.w, box.h};
+    SDL_UpdateTexture(scratch, &part, box.pixels.data(), box.w * 4);
+    SetModulation(scratch);
+    const SDL_Rect at{static_cast<int>(dst.x) + box.left, static_cast<int>(dst.y) + box.top, box.w,
+                      box.h};
+    SDL_RenderCopy(r, scratch, &part, &at);
+    return true;
   }
 
   // The farthest corner of a rectangle from its pivot.
@@ -364,46 +507,71 @@ struct ImageAccess {
         t.used = now;
         return t;
       }
-    if (now % TURN_STALE == 0) DropStaleTurned(now - TURN_STALE);
-    if (slots.empty() || TurnedBytes() < TURN_BUDGET || DropStaleTurned(now - TURN_STALE))
+    if (now % TURN_STALE == 0) DropStaleTurned(now - TURN_STALE, &img);
+    if (slots.empty() || TurnedBytes() < TURN_BUDGET || DropStaleTurned(now - TURN_STALE, &img))
       slots.emplace_back();
     TurnedPicture& t = *std::min_element(slots.begin(), slots.end(),
                                          [](auto& a, auto& b) { return a.used < b.used; });
     t.source = tex, t.cell = src, t.angle = angle, t.pivot = pivot, t.used = now;
     ++Stats().turned;
-    Render(r, t, SDL_FRect{0, 0, float(src.w), float(src.h)});
+    Render(r, t);
     return t;
   }
 
-  // Turns the cell into the kept picture exactly as a draw on the screen would, its pixels
-  // copied rather than blended, so drawing it later blends them just as that draw would have.
-  static void Render(SDL_Renderer* r, TurnedPicture& t, const SDL_FRect& rect) {
-    const SDL_FRect box = TurnedBox(rect, t.pivot, t.angle);
-    constexpr int MARGIN = 3;
-    const int left = static_cast<int>(std::floor(box.x)) - MARGIN;
-    const int top = static_cast<int>(std::floor(box.y)) - MARGIN;
-    const int w = static_cast<int>(std::ceil(box.x + box.w)) + MARGIN - left;
-    const int h = static_cast<int>(std::ceil(box.y + box.h)) + MARGIN - top;
-    if (!t.texture || t.w != w || t.h != h) {
-      if (t.texture) SDL_DestroyTexture(t.texture);
-      TurnedBytes() -= 4LL * t.w * t.h;
-      t.texture = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, w, h);
-      t.w = t.texture ? w : 0, t.h = t.texture ? h : 0;
-      TurnedBytes() += 4LL * t.w * t.h;
-      if (!t.texture) return;
+  // Turns the cell into the kept picture as a draw on the screen would turn it, keeping only
+  // the pixels that show.
+  static void Render(SDL_Renderer* r, TurnedPicture& t) {
+    static PixelBox box;  // reused: turning happens often, allocating need not
+    void* pixels = nullptr;
+    int pitch = 0;
+    box = PixelBox{};
+    if (SDL_LockTexture(t.source, &t.cell, &pixels, &pitch) == 0) {
+      TurnPixels(static_cast<const uint32_t*>(pixels), t.cell.w, t.cell.h, pitch / 4, t.angle,
+                 t.pivot.x, t.pivot.y, box);
+      SDL_UnlockTexture(t.source);
     }
-    OtherTarget into(r, t.texture);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-    SDL_RenderClear(r);
-    SDL_SetTextureColorMod(t.source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t.source, 255);
-    SDL_SetTextureBlendMode(t.source, SDL_BLENDMODE_NONE);
-    const SDL_FRect at{float(-left), float(-top), rect.w, rect.h};
-    SDL_RenderCopyExF(r, t.source, &t.cell, &at, t.angle, &t.pivot, SDL_FLIP_NONE);
-    t.corner = SDL_Point{left, top};
+    // A texture a little larger than needed serves again; one that is too small is made anew.
+    const bool fits =
+        box.w <= t.texW && box.h <= t.texH && box.w * box.h * 3 >= t.texW * t.texH * 2;
+    if (box.w > 0 && !fits) {
+      if (t.texture) SDL_DestroyTexture(t.texture);
+      TurnedBytes() -= 4LL * t.texW * t.texH;
+      t.texture =
+          SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+      t.texW = t.texture ? box.w : 0, t.texH = t.texture ? box.h : 0;
+      TurnedBytes() += 4LL * t.texW * t.texH;
+    }
+    t.w = t.texture ? box.w : 0, t.h = t.texture ? box.h : 0;
+    const SDL_Rect part{0, 0, t.w, t.h};
+    if (t.w > 0) SDL_UpdateTexture(t.texture, &part, box.pixels.data(), box.w * 4);
+    t.corner = SDL_Point{box.left, box.top};
   }
 
   static bool Opaque(const Image& img) { return img.opaque; }
+
+  // An upright draw of the whole picture through its patches, when it has them. The renderer
+  // places a picture by its corner truncated to whole pixels; so are the patches.
+  static bool DrawPatches(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_Rect& src,
+                          const SDL_FRect& dst) {
+    if (img.texW * img.texH < PATCH_MIN_AREA || src.w != img.texW || src.h != img.texH ||
+        dst.w != float(src.w) || dst.h != float(src.h))
+      return false;
+    SDL_BlendMode mode;
+    SDL_GetTextureBlendMode(tex, &mode);
+    if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) return false;
+    const auto found = ImagePatches().find(&img);
+    if (found == ImagePatches().end()) return false;
+    // Opaque pixels are copied only where blending would have replaced what lies below.
+    const bool copy = mode == SDL_BLENDMODE_BLEND && AlphaByte() == 255;
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    for (const Patch& p : found->second) {
+      SDL_SetTextureBlendMode(tex, copy && p.opaque ? SDL_BLENDMODE_NONE : mode);
+      const SDL_Rect to{x + p.rect.x, y + p.rect.y, p.rect.w, p.rect.h};
+      SDL_RenderCopy(r, tex, &p.rect, &to);
+    }
+    SDL_SetTextureBlendMode(tex, mode);
+    return true;
+  }
 
   static ImageRef MakeCanvas(int w, int h) {
     SDL_Renderer* r = display::internal::Renderer();
@@ -436,6 +604,7 @@ struct ImageAccess {
       for (TurnedPicture& t : turned->second) DropTurned(t);
       TurnedPictures().erase(turned);
     }
+    ImagePatches().erase(&img);
     const auto found = VisibleParts().find(&img);
     if (found == VisibleParts().end()) return;
     if (live) SDL_DestroyTexture(found->second.texture);
@@ -450,6 +619,17 @@ Image::~Image() {
 namespace {
 
 // Places the handle at (x, y) + origin, rotated and scaled about it.
+// Whether a copy to `dst` replaces every pixel of the target that a clear would have set.
+bool Covers(SDL_Renderer* r, const SDL_FRect& dst) {
+  SDL_Rect target{0, 0, SCREEN_W, SCREEN_H};
+  if (SDL_Texture* canvas = SDL_GetRenderTarget(r))
+    SDL_QueryTexture(canvas, nullptr, nullptr, &target.w, &target.h);
+  const SDL_Rect area = DrawArea(r);
+  return SDL_RectEquals(&area, &target) && dst.x == std::floor(dst.x) &&
+         dst.y == std::floor(dst.y) && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= target.w &&
+         dst.y + dst.h >= target.h;
+}
+
 void Blit(const Image& img, const SDL_Rect& src, float x, float y) {
   SDL_Renderer* r = Painter();
   SDL_Texture* tex = ImageAccess::Texture(img);
@@ -461,10 +641,15 @@ void Blit(const Image& img, const SDL_Rect& src, float x, float y) {
   int flip = (s.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
   ++Stats().draws;
   if (s.rotation == 0.0f && flip == 0) {
-    SetModulation(tex, ImageAccess::Opaque(img) && sx == 1.0f && sy == 1.0f);
-    SDL_RenderCopyF(r, tex, &src, &dst);
+    const bool copied = SetModulation(tex, ImageAccess::Opaque(img) && sx == 1.0f && sy == 1.0f);
+    // A composed background drawn first covers the screen: the clear before it is needless.
+    if (copied && s.clearPending && SDL_GetRenderTarget(r) == s.clearTarget && Covers(r, dst))
+      s.clearPending = false;
+    internal::CarryOutClear(r);
+    if (!ImageAccess::DrawPatches(r, img, tex, src, dst)) SDL_RenderCopyF(r, tex, &src, &dst);
     return;
   }
+  internal::CarryOutClear(r);
   SDL_FPoint centre{hx, hy};
   if (s.rotation != 0.0f) {
     ++Stats().rotated;
@@ -542,6 +727,7 @@ void DrawImageRect(const Image& img, float x, float y, int sx, int sy, int sw, i
 void DrawRect(float x, float y, float w, float h) {
   SDL_Renderer* r = Painter();
   if (!r) return;
+  internal::CarryOutClear(r);
   auto& s = St();
   SDL_SetRenderDrawBlendMode(r, ToSdl(s.blend));
   SDL_SetRenderDrawColor(r, s.r, s.g, s.b, AlphaByte());
@@ -552,18 +738,48 @@ void DrawRect(float x, float y, float w, float h) {
 void DrawLine(float x1, float y1, float x2, float y2) {
   SDL_Renderer* r = Painter();
   if (!r) return;
+  internal::CarryOutClear(r);
   auto& s = St();
   SDL_SetRenderDrawBlendMode(r, ToSdl(s.blend));
   SDL_SetRenderDrawColor(r, s.r, s.g, s.b, AlphaByte());
   SDL_RenderDrawLineF(r, s.originX + x1, s.originY + y1, s.originX + x2, s.originY + y2);
 }
 
+// Put off until something is drawn on the target, and dropped when that is a picture covering
+// all of it.
 void Cls() {
   SDL_Renderer* r = Painter();
   if (!r) return;
-  SDL_SetRenderDrawColor(r, St().clsR, St().clsG, St().clsB, 255);
+  auto& s = St();
+  SDL_Texture* target = SDL_GetRenderTarget(r);
+  if (s.clearPending && s.clearTarget != target) {  // one put-off clear at a time
+    SDL_SetRenderDrawColor(r, s.clsR, s.clsG, s.clsB, 255);
+    SDL_RenderClear(r);
+    return;
+  }
+  s.clearPending = true;
+  s.clearTarget = target;
+  s.clearColor = SDL_Color{uint8_t(s.clsR), uint8_t(s.clsG), uint8_t(s.clsB), 255};
+}
+
+namespace internal {
+
+void CarryOutClear(SDL_Renderer* r) {
+  auto& s = St();
+  if (!s.clearPending || SDL_GetRenderTarget(r) != s.clearTarget) return;
+  s.clearPending = false;
+  SDL_SetRenderDrawColor(r, s.clearColor.r, s.clearColor.g, s.clearColor.b, 255);
   SDL_RenderClear(r);
 }
+
+void ForgetDisplay() {
+  auto& s = St();
+  s.clearPending = false;
+  s.scratch = nullptr;  // went with the renderer
+  s.scratchW = s.scratchH = 0;
+}
+
+}  // namespace internal
 
 void SetClsColor(int r, int g, int b) {
   St().clsR = r, St().clsG = g, St().clsB = b;
@@ -634,6 +850,10 @@ void ResetDrawState() {
 DrawStats& Stats() {
   static DrawStats stats;
   return stats;
+}
+
+long long KeptTurnedBytes() {
+  return TurnedBytes();
 }
 
 }  // namespace gfx

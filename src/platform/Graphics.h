@@ -124,5 +124,7 @@ struct DrawStats {
   long turned = 0;
 };
 DrawStats& Stats();
+// Bytes held by the turned pictures kept for pictures that swing.
+long long KeptTurnedBytes();
 
 }  // namespace gfx

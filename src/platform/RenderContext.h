@@ -15,4 +15,10 @@ namespace gfx::internal {
 // so the software renderer blends them on its fast paths.
 constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 
+// A clear of the screen waits for the first drawing on it; whatever reads or shows the target
+// first carries it out.
+void CarryOutClear(SDL_Renderer* r);
+// Before the renderer goes: drops the put-off clear and the drawing code's own textures.
+void ForgetDisplay();
+
 }  // namespace gfx::internal

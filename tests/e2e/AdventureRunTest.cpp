@@ -319,10 +319,7 @@ void PlayOn(ScriptedPlayer& p, int firstStage) {
 
 using AdventureRunTest = GameRunTest;
 
-// Disabled while match3 level 9-5 (Match3/45.lvl) livelocks in this play-through: its falling
-// gems in column 4 never land (Match3FallList never empties), so the level cannot be won.
-// Run it with --gtest_also_run_disabled_tests.
-TEST_F(AdventureRunTest, DISABLED_ANewPlayerWinsTheWholeAdventureAcrossRestartsAndItStartsAnew) {
+TEST_F(AdventureRunTest, ANewPlayerWinsTheWholeAdventureAcrossRestartsAndItStartsAnew) {
   Progress saved;
   for (int run = 1; run <= 6 && saved.finished < 1; ++run) {
     const auto started = std::chrono::steady_clock::now();

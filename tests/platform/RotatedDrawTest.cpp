@@ -125,29 +125,38 @@ TEST_F(RotatedDrawTest, PicturesTurnedOffScreenAreSkippedAndOnlyThose) {
   EXPECT_EQ(Draw(*bar, 700, -20, 90.0f), blank);  // and wholly outside this one
 }
 
-// A large picture keeps its turned picture for reuse. On an angle of its step it shows what SDL
-// turns it to itself; angles within a step show the same picture; a clip set by the
-// game survives the turning.
-TEST_F(RotatedDrawTest, LargePicturesReuseTheirTurnedPicture) {
-  const gfx::Pixmap pm = Board();
-  auto board = gfx::CreateImage(pm);
-  board->SetHandle(60, 10);
-
+// What SDL's own smooth rotation draws for the picture turned by `angle` about (60, 10).
+std::vector<uint8_t> TurnedBySdl(const gfx::Pixmap& pm, float x, float y, float angle) {
   SDL_Renderer* r = display::internal::Renderer();
   SDL_Texture* own =
       SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pm.width, pm.height);
   SDL_UpdateTexture(own, nullptr, pm.rgba.data(), pm.width * 4);
   SDL_SetTextureScaleMode(own, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
-  Blank();
-  const SDL_FRect at{400.7f - 60, 300.2f - 10, 120, 90};
+  gfx::SetClsColor(90, 110, 130);
+  gfx::Cls();
+  gfx::internal::CarryOutClear(r);
+  const SDL_FRect at{x - 60, y - 10, float(pm.width), float(pm.height)};
   const SDL_FPoint pivot{60, 10};
-  SDL_RenderCopyExF(r, own, nullptr, &at, 3.0, &pivot, SDL_FLIP_NONE);
-  const auto bySdl = seams::CaptureScreen();
+  SDL_RenderCopyExF(r, own, nullptr, &at, angle, &pivot, SDL_FLIP_NONE);
   SDL_DestroyTexture(own);
+  return seams::CaptureScreen();
+}
 
+// A large picture keeps its turned picture for reuse. On an angle of its step (half a degree
+// here) it shows what SDL turns it to itself, quarter turns included; angles within a step show
+// the same picture; a clip set by the game survives the turning.
+TEST_F(RotatedDrawTest, LargePicturesReuseTheirTurnedPicture) {
+  const gfx::Pixmap pm = Board();
+  auto board = gfx::CreateImage(pm);
+  board->SetHandle(60, 10);
+  for (const float angle : {3.0f, -40.5f, 90.0f, 179.5f, 270.0f, 333.5f}) {
+    SCOPED_TRACE(testing::Message() << "turned " << angle);
+    const auto turned = Draw(*board, 400.7f, 300.2f, angle);
+    // the soft rim rounds a level or two apart
+    EXPECT_LE(MaxDifference(TurnedBySdl(pm, 400.7f, 300.2f, angle), turned), 2);
+  }
   const auto turned = Draw(*board, 400.7f, 300.2f, 3.0f);
-  EXPECT_LE(MaxDifference(bySdl, turned), 2);  // the soft rim rounds a level or two apart
   EXPECT_EQ(Draw(*board, 400.7f, 300.2f, 3.1f), turned);
   EXPECT_NE(Draw(*board, 400.7f, 300.2f, 3.9f), turned);
 
@@ -162,6 +171,52 @@ TEST_F(RotatedDrawTest, LargePicturesReuseTheirTurnedPicture) {
   const auto clipped = seams::CaptureScreen();
   EXPECT_EQ(clipped[(300 * W + 100) * 4], 255);  // red inside the clip
   EXPECT_EQ(clipped[(300 * W + 700) * 4], 90);   // the backdrop beyond it
+}
+
+// The mean difference of the colour channels between two captures, over the pixels where
+// either differs from the backdrop.
+double MeanDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+                      const std::vector<uint8_t>& backdrop) {
+  double sum = 0;
+  long count = 0;
+  for (size_t i = 0; i < a.size(); i += 4) {
+    if (std::equal(&a[i], &a[i + 3], &backdrop[i]) && std::equal(&b[i], &b[i + 3], &backdrop[i]))
+      continue;
+    for (size_t c = i; c < i + 3; ++c) sum += std::abs(int(a[c]) - int(b[c]));
+    count += 3;
+  }
+  return count ? sum / double(count) : 0.0;
+}
+
+// Pictures turned and scaled at every draw (particles) are turned by our own pass; they land
+// where SDL's own rotation puts them, alike but for smoothing at their rim.
+TEST_F(RotatedDrawTest, ScaledPicturesTurnLikeSdl) {
+  const gfx::Pixmap pm = Board();
+  auto board = gfx::CreateImage(pm);
+  board->SetHandle(60, 10);
+  SDL_Renderer* r = display::internal::Renderer();
+  SDL_Texture* own =
+      SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pm.width, pm.height);
+  SDL_UpdateTexture(own, nullptr, pm.rgba.data(), pm.width * 4);
+  SDL_SetTextureScaleMode(own, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
+  for (const float scale : {0.6f, 1.5f})
+    for (const float angle : {17.0f, -130.0f}) {
+      SCOPED_TRACE(testing::Message() << "scaled " << scale << " turned " << angle);
+      gfx::SetScale(scale, scale);
+      const auto ours = Draw(*board, 400.4f, 300.6f, angle);
+      gfx::SetScale(1, 1);
+      Blank();
+      gfx::internal::CarryOutClear(r);
+      const SDL_FRect at{400.4f - 60 * scale, 300.6f - 10 * scale, pm.width * scale,
+                         pm.height * scale};
+      const SDL_FPoint pivot{60 * scale, 10 * scale};
+      SDL_RenderCopyExF(r, own, nullptr, &at, angle, &pivot, SDL_FLIP_NONE);
+      const auto bySdl = seams::CaptureScreen();
+      EXPECT_NE(ours, Blank());
+      EXPECT_LE(MeanDifference(ours, bySdl, Blank()), 1.2);  // a pixel apart is 1.3 to 4.5
+    }
+  SDL_DestroyTexture(own);
 }
 
 }  // namespace
