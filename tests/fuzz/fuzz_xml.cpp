@@ -33,8 +33,8 @@ const Reader kReaders[] = {
     {"Data\\Fon\\b1.xml", [](const std::string& url) { TButterfly::LoadFromXML(url); }},
     {"Data\\Map\\Book.xml",
      [](const std::string& url) {
-       // Pieces are checked against the adventure's stages: seven, whatever came before.
-       TAdventure::Stages.assign(7, std::make_shared<TStage>());
+       // Pieces are checked against the adventure's stages: thirty, whatever came before.
+       TAdventure::Stages.assign(30, std::make_shared<TStage>());
        TBook book;
        book.LoadFromXml(url);
        book.RefreshPage(0);
