@@ -133,14 +133,15 @@ class GameRunTest : public ::testing::Test {
   }
 
   // Runs the program in a child process and returns how it ended; `report` tells the story.
-  // `seconds` is the last guard against a hang the frame budgets do not catch.
+  // `seconds` is the last guard against a hang the frame budgets do not catch; a checked build
+  // runs several times slower and stretches it (PALMORA_GUARD_SCALE).
   RunEnd Run(const std::string& name, const std::function<void(ScriptedPlayer&)>& script,
              unsigned seconds = 240) {
     const std::string reportPath = temp.Path(name + ".txt");
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-      alarm(seconds);
+      alarm(seconds * PALMORA_GUARD_SCALE);
       ScriptedPlayer player(reportPath, shots);
       script(player);
       _exit(PlayOneRun(player));
