@@ -1,5 +1,6 @@
 #include "side/Tips.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -124,7 +125,83 @@ void TTip::Draw() {
   if (Button) {
     Button->SetPosition(x + Button_ox, y + Button_oy);
     Button->Draw();
+    gfx::SetAlpha(Alpha);  // the button's highlight leaves full opacity behind
   }
   if (Arrow) Arrow->Draw();
   gfx::SetAlpha(1);
+}
+
+// ---- TGameTutorial ----
+
+std::shared_ptr<TGameTutorial> TGameTutorial::Create(int timer) {
+  auto t = std::make_shared<TGameTutorial>();
+  t->Timer = timer;
+  return t;
+}
+
+TipRef TGameTutorial::GetTip() {
+  if (TipList.empty()) return nullptr;
+  TipRef tip = TipList.front();
+  TipList.pop_front();
+  return tip;
+}
+
+void TGameTutorial::NextTip() {
+  Tip = GetTip();
+  if (!Tip) {
+    HideShaman();
+    return;
+  }
+  // A tip queued while she was already leaving brings her back, or it would vanish with her.
+  if (ShamanState == 2) ShowShaman();
+  Tip->Start();
+}
+
+void TGameTutorial::FadeShaman() {
+  if (ShamanState == 1) {
+    if (SAlpha >= 1.0f) {
+      SAlpha = 1.0f;
+      ShamanState = 0;
+    } else {
+      SAlpha += 0.05f;
+    }
+  } else if (ShamanState == 2) {
+    if (SAlpha > 0.0f) {
+      SAlpha -= 0.06f;
+    } else {
+      SAlpha = 0.0f;
+      Complete = 1;
+    }
+  }
+}
+
+void TGameTutorial::Update() {
+  if (Timer > 0) {
+    if (--Timer > 0) return;
+    ShowShaman();
+    NextTip();
+  }
+  FadeShaman();
+  if (!Tip) return;
+  Tip->Update();
+  if (!Tip->Complete) return;
+  if (TipList.empty())
+    HideShaman();
+  else
+    NextTip();
+}
+
+void TGameTutorial::Draw() {
+  if (!IsActive()) return;
+  if (ImgShamanHelp && SAlpha > 0.0f) {
+    gfx::SetAlpha(std::min(SAlpha, 1.0f));
+    gfx::DrawImage(*ImgShamanHelp, 0, 316);
+    gfx::SetAlpha(1.0f);
+  }
+  if (Tip) Tip->Draw();
+}
+
+void AddTutorialTip(TipRef tip) {
+  if (!CurrentTutorial) CurrentTutorial = TGameTutorial::Create();
+  CurrentTutorial->AddTip(std::move(tip));
 }

@@ -1,6 +1,7 @@
 // The tip box: a fading box with a text, an OK button and a bobbing arrow that points at
 // what the tip explains. The story scenes use it, and so do the boards' tutorials.
 #pragma once
+#include <list>
 #include <memory>
 
 #include "frontend/Dialogs.h"
@@ -47,3 +48,37 @@ class TTip : public TDialog {
   void Draw() override;
 };
 using TipRef = std::shared_ptr<TTip>;
+
+// The running sequence of tips: after `Timer` frames the Shaman fades in and the tips open
+// one after another; once the last is closed she fades out and the sequence is complete.
+class TGameTutorial {
+ public:
+  int Timer = 150;  // frames before the first tip opens
+  std::list<TipRef> TipList;
+  float SAlpha = 0.0f;  // opacity of the Shaman
+  int ShamanState = 0;  // 0 steady, 1 fading in, 2 fading out
+  int Complete = 0;
+  TipRef Tip;  // the tip on screen
+
+  static std::shared_ptr<TGameTutorial> Create(int timer = 150);
+  virtual ~TGameTutorial() = default;
+  virtual void ShowShaman() { ShamanState = 1; }
+  virtual void HideShaman() { ShamanState = 2; }
+  // The tips have begun: the board stands still until the sequence is complete.
+  virtual bool IsActive() const { return Timer <= 0; }
+  virtual void AddTip(TipRef tip) { TipList.push_back(std::move(tip)); }
+  virtual TipRef GetTip();
+  virtual void Update();
+  virtual void Draw();
+
+ private:
+  void NextTip();
+  void FadeShaman();
+};
+using TutorialRef = std::shared_ptr<TGameTutorial>;
+
+// The tutorial of the running board, or null.
+inline TutorialRef CurrentTutorial;
+
+// Queues a tip, starting a new tutorial when none runs.
+void AddTutorialTip(TipRef tip);

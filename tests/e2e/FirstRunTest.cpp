@@ -66,6 +66,7 @@ void FirstRun(ScriptedPlayer& p) {
   p.Watch([loadPercent] {
     if (!Dispatching && LoadBar) *loadPercent = std::max(*loadPercent, LoadBar->procent);
   });
+  p.Watch(DismissTips);
   p.Then("the logo shows", [&p] {
     if (!TLogo::Current || TLogo::LogoAlpha < 1.0f) return false;
     p.Check(p.Shot("1-logo"), "the logo is drawn");

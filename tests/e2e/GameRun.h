@@ -26,6 +26,7 @@
 #include "e2e/ScriptedPlayer.h"
 #include "platform/Input.h"
 #include "platform/TestSeams.h"
+#include "side/Tips.h"
 #include "support/TempDir.h"
 
 namespace e2e {
@@ -60,9 +61,20 @@ inline bool BoardStill() {
   return true;
 }
 
+inline bool TipShown() {
+  return CurrentTutorial && CurrentTutorial->IsActive();
+}
+
 inline bool BoardTakesInput() {
   return GameState == STATE_MATCH3 && !QuitShown && !PauseTable && !LevelStatistic && !TimeIsUp &&
-         Match3Goal > 0;
+         !TipShown() && Match3Goal > 0;
+}
+
+// A new player meets the tutorial's tips on the boards: each is read and closed with its OK.
+inline void DismissTips() {
+  if (!TipShown() || seams::FrameCount() % 15 != 0) return;
+  const TTip* tip = CurrentTutorial->Tip.get();
+  if (tip && tip->Active && tip->State == 0 && tip->Button) ScriptedPlayer::Press(*tip->Button);
 }
 
 // Plays a level to its statistics: whenever the board is still, the bot's move is dragged

@@ -97,6 +97,7 @@ const TPagePiece* PieceOf(int stage) {
 void Watchers(ScriptedPlayer& p) {
   p.Watch(ClickThroughScenes);
   p.Watch(SkipBonusRound);
+  p.Watch(DismissTips);
 }
 
 void NewPlayer(ScriptedPlayer& p) {

@@ -28,6 +28,7 @@
 #include "effects/Text.h"
 #include "platform/Input.h"
 #include "platform/System.h"
+#include "side/BoardTips.h"
 #include "side/Shake.h"
 
 namespace {
@@ -222,6 +223,7 @@ void CollLoadLevel() {
   CollConnectHooks();
   CollInitBoard();
   CollReset();
+  AddLevelTips();
   AnnounceLevelStart(START_TEXT_DELAY);
 }
 

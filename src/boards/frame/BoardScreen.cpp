@@ -12,6 +12,7 @@
 #include "data/Profile.h"
 #include "effects/Text.h"
 #include "platform/System.h"
+#include "side/Tips.h"
 
 namespace {
 
@@ -57,6 +58,16 @@ void StatisticDismissed(const TBoardScreen& board) {
     board.LoadLevel();
 }
 
+// The board plays on while the tutorial counts down, and stands still from the Shaman's
+// arrival until she has gone.
+bool RunTutorial() {
+  if (!CurrentTutorial) return false;
+  CurrentTutorial->Update();
+  if (!CurrentTutorial->Complete) return CurrentTutorial->IsActive();
+  CurrentTutorial = nullptr;
+  return false;
+}
+
 }  // namespace
 
 void RunBoardLoop(const TBoardScreen& board) {
@@ -68,6 +79,7 @@ void RunBoardLoop(const TBoardScreen& board) {
     if (!Paused) {
       board.Update();
       board.Draw();
+      if (CurrentTutorial) CurrentTutorial->Draw();  // over everything the board shows
     }
     UpdateFrame();
     DrawFrame();
@@ -75,6 +87,7 @@ void RunBoardLoop(const TBoardScreen& board) {
   }
   board.Reset();
   if (board.Leave) board.Leave();
+  CurrentTutorial = nullptr;  // its tips point into this board
   BoardLevel = nullptr;
   board.FreeResources();
 }
@@ -94,7 +107,7 @@ bool RunBoardOverlay(const TBoardScreen& board) {
     TimeIsUp->Update();
     return true;
   }
-  return false;
+  return RunTutorial();
 }
 
 void FinishBoardLevel(int timeProcent) {

@@ -30,8 +30,9 @@ inline LevelRef BoardLevel;
 void RunBoardLoop(const TBoardScreen& board);
 
 // The overlays of the level frame, first present first: pause table, statistics, time is
-// up. Dismissing the statistics starts the next level, in place when it is the same game.
-// True when an overlay ran, so the board's own steps wait.
+// up, then a running tutorial. Dismissing the statistics starts the next level, in place when
+// it is the same game. True when an overlay ran or a tip holds the board, so the board's own
+// steps wait.
 bool RunBoardOverlay(const TBoardScreen& board);
 
 // The end of a won level: time bonus (none in relaxed mode), coins in the adventure, and

@@ -27,6 +27,8 @@
 #include "platform/Input.h"
 #include "platform/Stream.h"
 #include "platform/System.h"
+#include "side/BoardTips.h"
+#include "side/Match3Tips.h"
 #include "side/Shake.h"
 
 namespace {
@@ -114,7 +116,8 @@ void Blast(int x, int y, int kind) {
   ScreenShake.Create();
 }
 
-void BonusCreated(int x, int y, int) {
+void BonusCreated(int x, int y, int kind) {
+  Match3SpecialTips(x, y, kind);
   const int cx = Left(x) + HALF_CELL, cy = Top(y) + HALF_CELL;
   Burst(BonusAppearEmitter, cx, cy, 1);
   if (!HammerShineEmitter) return;
@@ -291,6 +294,7 @@ void Match3LoadLevel() {
   Match3ConnectHooks();
   Match3Reset();
   Match3InitBoard();
+  AddLevelTips();
   AnnounceLevelStart();
 }
 

@@ -21,6 +21,7 @@
 #include "frontend/FonAnim.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "side/PuzzleTips.h"
 #include "side/Shake.h"
 
 namespace {
@@ -92,20 +93,13 @@ void TakePiece(TPiece& p) {
   ClearMouseHits();
 }
 
-// The carried piece falls back onto the conveyor from where it was dropped.
-void PutBackHeldPiece() {
-  TPiece::Create(MouseX(), MouseY(), PuzzleHeld, 0);
-  Play(ClickSound);
-  PuzzleHeld = -1;
-  ClearMouseHits();
-}
-
 void ThawBonus(TPiece& p) {
   if (p.bonus == 2 && TTile::TileBoards == 0) p.bonus = 1;
   Burst(IceEmitter, static_cast<int>(p.x) - 23, static_cast<int>(p.y) - 30, 5);
   p.bonus_ice = 0;
   ScreenShake.Create();
   Play(IceSound);
+  PuzzleBonusTip(p.bonus);
 }
 
 void UseBonus(TPiece& p) {
@@ -161,6 +155,13 @@ int TilesOfLevel() {
 }
 
 }  // namespace
+
+void PuzzlePutBackHeldPiece() {
+  TPiece::Create(MouseX(), MouseY(), PuzzleHeld, 0);
+  Play(ClickSound);
+  PuzzleHeld = -1;
+  ClearMouseHits();
+}
 
 // ---- tiles ----
 
@@ -541,7 +542,7 @@ void PuzzleUpdatePieces() {
   if (!RelaxMode && inSlots >= PUZZLE_MAX_PIECES && !TimeIsUp)
     StartTimeIsUp(UpperCase(GameText.Find("TRY_AGAIN")));
   if (PuzzleHeld >= 0 && Clicked() && !(PuzzleBin && PuzzleBin->Collide()) && !MouseOnOpenTile())
-    PutBackHeldPiece();
+    PuzzlePutBackHeldPiece();
 }
 
 void PuzzleUpdateBonus() {

@@ -165,6 +165,8 @@ void PuzzleMagicWand();
 void PuzzleLightning();
 void PuzzleRocket(int x, int y);
 void PuzzleCheckComplete();
+// The carried piece falls back onto the conveyor from where it was dropped.
+void PuzzlePutBackHeldPiece();
 void PuzzleSortPieces();
 int PuzzleRandomFrame();
 int PuzzleRandomBonus();

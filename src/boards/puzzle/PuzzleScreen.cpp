@@ -22,6 +22,7 @@
 #include "effects/Text.h"
 #include "platform/Input.h"
 #include "platform/System.h"
+#include "side/BoardTips.h"
 #include "side/Shake.h"
 
 namespace {
@@ -96,6 +97,7 @@ void PuzzleLoadLevel() {
   PuzzleStartTiles(tiles, interval);
   BoardLevel = CurrentLevel;
   AnnounceLevelStart();
+  AddLevelTips();
 }
 
 void PuzzleReset() {

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
+#include "../ShippedLayouts.h"
 #include "boards/match3/Match3Board.h"
 #include "boards/match3/Match3Bot.h"
 #include "boards/match3/Match3Level.h"
@@ -13,40 +12,37 @@ namespace {
 
 // Width of the full time bar picture; a timed level lasts width / 0.012 frames.
 constexpr float kTimeBarWidth = 250;
+constexpr float kDrain = 0.012f;
 
-// The repository: PALMORA_SOURCE_DIR, or else four levels above this file.
-std::string SourceDir() {
-  const char* dir = std::getenv("PALMORA_SOURCE_DIR");
-  if (dir) return dir;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-}
-
-std::string LevelText(int n) {
-  return io::LoadText(SourceDir() + "/content/levels/match3/" + std::to_string(n) + ".txt");
-}
-
-class ShippedLevel : public ::testing::TestWithParam<int> {};
+class ShippedLevel : public ::testing::TestWithParam<ShippedLayout> {};
 
 TEST_P(ShippedLevel, IsWonByTheBotBeforeTheTimeBarEmpties) {
-  std::string text = LevelText(GetParam());
-  ASSERT_FALSE(text.empty()) << "no layout below " << SourceDir();
+  const ShippedLayout& layout = GetParam();
+  std::string text = layout.Text();
+  ASSERT_FALSE(text.empty()) << "no layout at " << layout.Path();
   io::MemoryStream file(CompileMatch3Level(text));
   ASSERT_EQ(Match3ReadLevel(file), "");
-  rnd::Seed(1000 + GetParam());
+  rnd::Seed(layout.Seed(1000));
   Match3BotOptions options;
   options.timeBarWidth = kTimeBarWidth;
   Match3BotResult r = Match3PlayLevel(options);
   EXPECT_TRUE(r.won) << "goal left " << r.goalLeft << " after " << r.moves << " moves";
   RecordProperty("frames", r.frames);
-  std::printf("level %d: %s in %d of %d frames, %d moves, %d strikes, %d reshuffles\n", GetParam(),
-              r.won ? "won" : "lost", r.frames, static_cast<int>(kTimeBarWidth / 0.012f), r.moves,
-              r.strikes, r.reshuffles);
+  // What a level pays: a tenth of its points and of the time bonus (ten per cent left).
+  const int bonus = static_cast<int>(100 * (1 - r.frames * kDrain / kTimeBarWidth)) * 10;
+  std::printf(
+      "%s: %s in %d of %d frames, %d moves, %d strikes, %d reshuffles, score %d, "
+      "coins %d\n",
+      layout.Name().c_str(), r.won ? "won" : "lost", r.frames,
+      static_cast<int>(kTimeBarWidth / kDrain), r.moves, r.strikes, r.reshuffles, r.score,
+      (r.score + bonus) / 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Match3, ShippedLevel, ::testing::Range(1, 51));
+INSTANTIATE_TEST_SUITE_P(Match3, ShippedLevel, ::testing::ValuesIn(ShippedLayouts("match3")),
+                         ShippedLayoutName);
 
 TEST(Match3Bot, LosesWhenTheTimeIsTooShort) {
-  io::MemoryStream file(CompileMatch3Level(LevelText(50)));
+  io::MemoryStream file(CompileMatch3Level(ShippedLayout{false, 50, "match3"}.Text()));
   ASSERT_EQ(Match3ReadLevel(file), "");
   Match3BotOptions options;
   options.timeBarWidth = 1;  // 84 frames

@@ -1,49 +1,41 @@
 // Every shipped puzzle level is won by the bot in timed mode, clicking at a human pace.
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
+#include "../ShippedLayouts.h"
 #include "PuzzleFixture.h"
 #include "boards/puzzle/PuzzleBot.h"
 
 namespace {
 
-// The repository: PALMORA_SOURCE_DIR, or else four levels above this file.
-std::string SourceDir() {
-  const char* dir = std::getenv("PALMORA_SOURCE_DIR");
-  if (dir) return dir;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-}
-
-PuzzleCompiled ShippedLevel(int n) {
-  return CompilePuzzleLevel(
-      io::LoadText(SourceDir() + "/content/levels/puzzle/" + std::to_string(n) + ".txt"));
-}
-
-class PuzzleShippedLevel : public PuzzleTest, public ::testing::WithParamInterface<int> {};
+class PuzzleShippedLevel : public PuzzleTest,
+                           public ::testing::WithParamInterface<ShippedLayout> {};
 
 TEST_P(PuzzleShippedLevel, IsWonByTheBotInTimedMode) {
-  const PuzzleCompiled level = ShippedLevel(GetParam());
+  const ShippedLayout& layout = GetParam();
+  const PuzzleCompiled level = CompilePuzzleLevel(layout.Text());
   io::MemoryStream file(level.bytes);
   std::vector<PuzzleTileRecord> tiles;
   ASSERT_EQ(PuzzleReadTiles(file, tiles), "");
-  rnd::Seed(1000 + GetParam());
+  rnd::Seed(layout.Seed(1000));
   PuzzleStartTiles(tiles, level.interval);
+  const int scoreBefore = Score::value;
   const PuzzleBotResult r = PuzzlePlayLevel();
   EXPECT_TRUE(r.won) << r.tilesLeft << " tiles left after " << r.frames << " frames";
+  // The puzzle has no time bonus: a level pays a tenth of its points.
   std::printf(
-      "level %d: %s in %d frames, %zu tiles, %d binned, %d bonuses, %d presses, "
-      "at most %d waiting\n",
-      GetParam(), r.won ? "won" : "lost", r.frames, tiles.size(), r.binned, r.bonuses, r.presses,
-      r.mostWaiting);
+      "%s: %s in %d frames, %zu tiles, %d binned, %d bonuses, %d presses, "
+      "at most %d waiting, score %d, coins %d\n",
+      layout.Name().c_str(), r.won ? "won" : "lost", r.frames, tiles.size(), r.binned, r.bonuses,
+      r.presses, r.mostWaiting, Score::value - scoreBefore, (Score::value - scoreBefore) / 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Puzzle, PuzzleShippedLevel, ::testing::Range(1, 51));
+INSTANTIATE_TEST_SUITE_P(Puzzle, PuzzleShippedLevel, ::testing::ValuesIn(ShippedLayouts("puzzle")),
+                         ShippedLayoutName);
 
 class PuzzleBot : public PuzzleTest {};
 
 TEST_F(PuzzleBot, LosesWhenPiecesComeFasterThanItClicks) {
-  const PuzzleCompiled level = ShippedLevel(50);
+  const PuzzleCompiled level = CompilePuzzleLevel(ShippedLayout{false, 50, "puzzle"}.Text());
   PuzzleStartTiles(level.tiles, PUZZLE_MIN_INTERVAL);
   PuzzleBotOptions slow;
   slow.clickFrames = 120;

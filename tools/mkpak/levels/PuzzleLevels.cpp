@@ -1,31 +1,28 @@
-// The fifty free-play puzzle levels: readable layouts compiled to the tile records, and the
-// spawn intervals gathered into "Timer.ini" beside them.
-#include <stdexcept>
-#include <string>
+// The puzzle levels, free play and adventure: readable layouts compiled to the tile records,
+// and each set's spawn intervals gathered into the "Timer.ini" beside its levels.
 #include <vector>
 
-#include "Mkpak.h"
 #include "boards/puzzle/PuzzleLevel.h"
+#include "levels/LevelSets.h"
 
 namespace mkpak {
 
 namespace {
 
-constexpr int LEVEL_COUNT = 50;
+void BuildPuzzleSet(Stage& stage, const std::string& folder, const std::string& member, int count) {
+  std::vector<int> intervals;
+  CompileLevelSet(stage, folder, member, count, [&](const std::string& text) {
+    const PuzzleCompiled level = CompilePuzzleLevel(text);
+    intervals.push_back(level.interval);
+    return level.bytes;
+  });
+  stage.PutText(member + "Timer.ini", PuzzleTimerIni(intervals));
+}
 
 void BuildPuzzleLevels(Stage& stage) {
-  std::vector<int> intervals;
-  for (int n = 1; n <= LEVEL_COUNT; n++) {
-    const std::string source = "levels/puzzle/" + std::to_string(n) + ".txt";
-    try {
-      const PuzzleCompiled level = CompilePuzzleLevel(stage.ReadSource(source));
-      stage.Put("Data/Levels/Puzzle/" + std::to_string(n) + ".lvl", level.bytes);
-      intervals.push_back(level.interval);
-    } catch (const std::runtime_error& e) {
-      throw std::runtime_error(source + ": " + e.what());
-    }
-  }
-  stage.PutText("Data/Levels/Puzzle/Timer.ini", PuzzleTimerIni(intervals));
+  BuildPuzzleSet(stage, "levels/puzzle", "Data/Levels/Puzzle/", FREE_PLAY_LEVELS);
+  const std::string adventure = "levels/adventure/puzzle";
+  BuildPuzzleSet(stage, adventure, "Data/Levels/Adventure/Puzzle/", CountLayouts(stage, adventure));
 }
 
 MKPAK_BUILDER("levels-puzzle", BuildPuzzleLevels);

@@ -345,7 +345,8 @@ mkpak::Picture ArtefactPicture(const Page& p) {
 // after 22 59,830 (shops 1-3: 57,900), after all 28 85,360 (all four: 80,600).
 // The levels' own coins (a tenth of each level's score) come on top, so a player who wins
 // every level can always buy each shop's buildings in turn, and one who plays well builds
-// a little earlier than the pieces alone would allow.
+// a little earlier than the pieces alone would allow. What the levels pay, measured stage by
+// stage, is written down with the stages in content/frame/Adventure.xml.
 constexpr int kFirstPieceStage = 2;
 int PieceReward(int n) {
   return 1450 + 110 * n;
