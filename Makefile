@@ -37,11 +37,12 @@ fuzz: check-build
 fuzz-smoke: FUZZ_SECONDS = 10
 fuzz-smoke: fuzz
 
-# The content is the same bytes whatever checks the game is built with: it comes from $(BUILD).
+# The content is the same bytes whatever checks the game is built with: it and its builder
+# come from $(BUILD).
 check-build: build
 	./tools/setup.sh checks
 	CC=clang CXX=clang++ cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DPALMORA_FUZZ=ON -DPALMORA_CONTENT_FROM=$(abspath $(BUILD))/game
+		-DPALMORA_FUZZ=ON -DPALMORA_CONTENT_FROM=$(abspath $(BUILD))
 	cmake --build $(CHECK_BUILD) -j$(JOBS)
 
 # Every picture of Data.pak on labelled sheets in $(BUILD)/contact-sheets, for review.

@@ -140,7 +140,8 @@ class GameRunTest : public ::testing::Test {
   }
 
   // Runs the program in a child process and returns how it ended; `report` tells the story.
-  // `seconds` is the last guard against a hang the frame budgets do not catch.
+  // `seconds` is the last guard against a hang the frame budgets do not catch; a checked build
+  // runs several times slower and stretches it (PALMORA_GUARD_SCALE).
   // `drawEvery` above 1 draws only one frame in that many: long runs spend most of their time
   // drawing through the software renderer otherwise.
   RunEnd Run(const std::string& name, const std::function<void(ScriptedPlayer&)>& script,
@@ -149,7 +150,7 @@ class GameRunTest : public ::testing::Test {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-      alarm(seconds);
+      alarm(seconds * PALMORA_GUARD_SCALE);
       seams::DrawOneFrameIn(drawEvery);
       ScriptedPlayer player(reportPath, shots);
       script(player);

@@ -38,6 +38,17 @@ inline std::vector<uint8_t> Bytes(const uint8_t* data, size_t size) {
   return std::vector<uint8_t>(data, data + size);
 }
 
+// A board's level file: read by the board's reader (which answers "" when it accepts the
+// file) and, when accepted, played for a while, then the board's lists cleared for the next.
+template <typename Read, typename Play, typename Clear>
+void Level(const uint8_t* data, size_t size, Read&& read, Play&& play, Clear&& clear) {
+  Run([&] {
+    io::MemoryStream in(Bytes(data, size));
+    if (read(in).empty()) play();
+  });
+  clear();
+}
+
 // An archive in memory with the given members, mounted while it lives.
 inline std::shared_ptr<TPakFile> Mount(const std::map<std::string, std::vector<uint8_t>>& members) {
   auto pak = std::make_shared<TPakFile>();

@@ -4,17 +4,18 @@
 #include "boards/match3/Match3Level.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz::Run([&] {
-    io::MemoryStream in(fuzz::Bytes(data, size));
-    if (!Match3ReadLevel(in).empty()) return;
-    Match3InitBoard();
-    for (int frame = 0; frame < 20; ++frame) {
-      Match3UpdateBoard();
-      Match3Gravity();
-      Match3Refill();
-    }
-    int x = 0, y = 0, dir = 0;
-    Match3FindMove(x, y, dir);
-  });
+  fuzz::Level(
+      data, size, [](io::Stream& in) { return Match3ReadLevel(in); },
+      [] {
+        Match3InitBoard();
+        for (int frame = 0; frame < 20; ++frame) {
+          Match3UpdateBoard();
+          Match3Gravity();
+          Match3Refill();
+        }
+        int x = 0, y = 0, dir = 0;
+        Match3FindMove(x, y, dir);
+      },
+      Match3ClearLists);
   return 0;
 }

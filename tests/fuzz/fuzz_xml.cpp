@@ -3,10 +3,12 @@
 #include <functional>
 
 #include "FuzzSupport.h"
+#include "adventure/Book.h"
 #include "adventure/Level.h"
 #include "data/GameText.h"
 #include "frontend/FonAnim.h"
 #include "frontend/Title.h"
+#include "side/Minigame.h"
 
 namespace {
 
@@ -29,6 +31,23 @@ const Reader kReaders[] = {
        title.InitFromXml(url);
      }},
     {"Data\\Fon\\b1.xml", [](const std::string& url) { TButterfly::LoadFromXML(url); }},
+    {"Data\\Map\\Book.xml",
+     [](const std::string& url) {
+       // Pieces are checked against the adventure's stages: thirty, whatever came before.
+       TAdventure::Stages.assign(30, std::make_shared<TStage>());
+       TBook book;
+       book.LoadFromXml(url);
+       book.RefreshPage(0);
+       for (int frame = 0; frame < 5; ++frame) book.Update();
+     }},
+    {"Data\\Minigame\\levels.xml",
+     [](const std::string&) {
+       auto level = std::make_shared<TLevel>();
+       level->MiniGame = "1";
+       Minigame.Level = level;
+       Minigame.LoadLevel();
+       Minigame.Level = nullptr;
+     }},
 };
 
 }  // namespace
