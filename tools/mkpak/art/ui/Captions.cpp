@@ -44,14 +44,17 @@ void BuildTextField(Stage& stage) {
 }
 
 // A prompt and its glow: the glow is drawn additively over the prompt, pulsing.
+// `lift` raises the lettering above the picture's centre, for prompts centred so low on the
+// screen that their lower half would fall off it.
 void BuildPrompt(Stage& stage, const std::string& name, const std::string& caption, int w, int h,
-                 int size) {
+                 int size, int lift = 0) {
   const std::string& text = Caption(stage, caption);
+  const int y = h / 2 - lift;
   Picture prompt(w, h);
-  Lettering(prompt, text, w / 2, h / 2, Letter::Prompt, size, w - 24);
+  Lettering(prompt, text, w / 2, y, Letter::Prompt, size, w - 24);
   stage.PutPng(Localised("Menu/" + name + "1.png"), prompt);
   Picture glow(w, h);
-  Lettering(glow, text, w / 2, h / 2, Letter::Glow, size, w - 24);
+  Lettering(glow, text, w / 2, y, Letter::Glow, size, w - 24);
   stage.PutPng(Localised("Menu/" + name + "2.png"), BlurAlpha(glow, 4));
 }
 
@@ -111,7 +114,8 @@ void BuildLoadBar(Stage& stage) {
 void BuildCaptions(Stage& stage) {
   BuildLabels(stage);
   BuildTextField(stage);
-  BuildPrompt(stage, "ClickToContinue", "click_to_continue", 360, 60, 34);
+  // The comics centre it at y 588: the letters sit in the picture's upper part to stay on screen.
+  BuildPrompt(stage, "ClickToContinue", "click_to_continue", 360, 60, 34, 9);
   BuildPrompt(stage, "IntroClick", "intro_click", 420, 72, 42);
   BuildPause(stage);
   BuildLoadBar(stage);
