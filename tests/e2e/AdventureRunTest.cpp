@@ -34,6 +34,15 @@ constexpr int kDrawEvery = 60;
 constexpr int64_t kQuietLimit = 20000;
 // Growth of the memory in use over the stages of one run that counts as a leak, in MiB.
 constexpr long kGrowthMiB = 24;
+// Under AddressSanitizer the memory in use swings by tens of MiB with its quarantine of freed
+// blocks, so there the leak checker watches for leaks and the figures are only reported.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kWatchGrowth = false;
+#elif defined(__has_feature)
+constexpr bool kWatchGrowth = !__has_feature(address_sanitizer);
+#else
+constexpr bool kWatchGrowth = true;
+#endif
 
 const std::string kShortCatalogue = "the catalogue is shorter than the book: ";
 
@@ -208,7 +217,7 @@ class AdventurePlayer {
          << " s, " << Coin::Get() << " coins";
     p.Note(line.str());
     if (rssFirstEnd < 0) rssFirstEnd = rss;
-    p.Check(rss <= rssFirstEnd + kGrowthMiB,
+    p.Check(!kWatchGrowth || rss <= rssFirstEnd + kGrowthMiB,
             "the memory in use does not grow from stage to "
             "stage: " +
                 std::to_string(rss) + " MiB after " + std::to_string(rssFirstEnd) + " MiB");
