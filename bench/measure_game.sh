@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real game under its own X server (Xvfb) and prints what a player's machine pays
 # for it: time to the first window, time until the main menu takes a new player's name, and
-# the CPU share and memory of the untouched main menu, an untouched match3 board and the game
-# paused behind another window.
+# the CPU share and memory of the untouched main menu, the untouched board of each game (free
+# play's level 1, its first tip showing) and the game paused behind another window.
 #
 #   bench/measure_game.sh [game folder] [display number]
 #
@@ -11,6 +11,7 @@
 # SDL_RENDER_DRIVER=software. SAMPLE_SECONDS (default 10) is the length of each CPU sample.
 # Needs Xvfb, xdotool and xlogo (Debian: xvfb xdotool x11-apps). CPU figures are the game
 # process's own (user + system time); the X server's share is printed beside it.
+# SHOTS=<folder> saves a screenshot of each measured screen there (needs ImageMagick's import).
 # The game gets a settings folder and an instance lock of its own, so other copies may run.
 set -euo pipefail
 
@@ -57,6 +58,7 @@ cpu_share() {
 
 report() {  # name
   local share
+  [ -z "${SHOTS:-}" ] || import -window root "$SHOTS/${1// /_}.png"
   share=$(cpu_share)
   printf '%-22s CPU %5s%% of a core (X server %s%%)   memory %s MiB\n' "$1" \
     "${share% *}" "${share#* }" "$(rss_mib "$GAME_PID")"
@@ -103,13 +105,14 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xlogo 
 start_xvfb
 
 # First run, clicked through as fast as a player can: logos skipped, the intro's click, a name
-# typed and accepted. The menu is interactive once the new player's profile is saved.
+# typed and accepted. The menu is interactive once the new player's profile is saved (the file
+# exists, empty, from start-up on; it gets content when the name is accepted).
 t0=$(now_ms)
 start_game
 wait_window
 t_window=$(now_ms)
 profile="$WORK/appdata/Palmora/Profile.ini"
-until [ -f "$profile" ]; do
+until [ -s "$profile" ]; do
   [ $(($(now_ms) - t0)) -lt 30000 ] || fail "no new player after 30 s"
   click 400 300
   xdotool type --delay 0 B
@@ -121,6 +124,23 @@ t_menu=$(now_ms)
 echo "first window after      $((t_window - t0)) ms"
 echo "menu takes a name after $((t_menu - t0)) ms (clicking through as fast as possible)"
 stop_game
+
+# Opens free play's level 1 of the game whose picture lies at x, as the player from the first
+# run. A new player's board shows its first tip, which points at a random group or swap, so the
+# tip stays: its box moves from run to run.
+open_board() {  # x
+  start_game
+  wait_window
+  sleep 8
+  click 400 300  # intro: the menu table
+  sleep 1
+  click 415 252  # Free Play
+  sleep 1.5
+  click "$1" 510
+  sleep 0.5
+  click 715 540  # Play
+  sleep 5
+}
 
 # Second run with that player: the untouched menu, then a match3 board, then paused.
 start_game
@@ -141,3 +161,12 @@ timeout 10 xdotool search --sync --onlyvisible --class xlogo windowfocus --sync 
   fail "could not take the focus away from the game"
 sleep 1
 report "paused (focus lost)"
+kill "$LOGO_PID" 2>/dev/null || true
+LOGO_PID=""
+stop_game
+
+open_board 398
+report "untouched collapse board"
+stop_game
+open_board 558
+report "untouched puzzle board"

@@ -6,6 +6,7 @@
 #include "app/DataPath.h"
 #include "app/GameState.h"
 #include "data/Profile.h"
+#include "platform/System.h"
 
 int main(int argc, char** argv) {
   const std::string program = "palmora";
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
       break;
   }
   CommandLineFullScreen = cl.fullScreen;
+  sys::ReturnFreedPictureMemory();
   EnterDataFolder();
   RunGame();
 }

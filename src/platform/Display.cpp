@@ -348,6 +348,7 @@ void Flip(bool drawn) {
     S().repaint = false;
   }
   ++seam.frames;
+  gfx::internal::EndFrame();
   input::Pump();
   if (r) ChooseTarget();
 }

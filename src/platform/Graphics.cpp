@@ -193,16 +193,17 @@ struct TurnedPicture {
   SDL_Point corner{};      // where the texture lies from the truncated draw position
   int w = 0, h = 0;        // of the part of the texture in use
   int texW = 0, texH = 0;  // of the texture
-  long long used = 0;
+  long long used = 0;      // turn clock of its last draw: the least recently used is reused
+  long long frame = 0;     // frame of its last draw
 };
 constexpr int TURN_MIN_AREA = 64 * 64;  // smaller pictures turn cheaply enough
 // A swing passes the same angles again and again, so its turned pictures are kept while their
 // bytes stay within a budget; beyond it a picture turns anew in its least recently used one.
-// The turned pictures of a picture no longer drawn (its screen has closed) are given back; a
-// picture still swinging keeps all of them, though it may come back to an angle only once a
-// swing, seconds later.
+// The turned pictures of a picture not drawn turned for a while (its screen has closed) are
+// given back; a picture still swinging keeps all of them, though it may come back to an angle
+// only once a swing, seconds later.
 constexpr long long TURN_BUDGET = 24LL << 20;
-constexpr long long TURN_STALE = 600;  // rotated draws: a second or two
+constexpr long long TURN_STALE = 120;  // frames: two seconds
 
 std::unordered_map<const Image*, std::vector<TurnedPicture>>& TurnedPictures() {
   static auto& turned = *new std::unordered_map<const Image*, std::vector<TurnedPicture>>;
@@ -212,6 +213,11 @@ std::unordered_map<const Image*, std::vector<TurnedPicture>>& TurnedPictures() {
 long long& TurnClock() {
   static long long clock = 0;
   return clock;
+}
+
+long long& TurnFrame() {
+  static long long frame = 0;
+  return frame;
 }
 
 long long& TurnedBytes() {
@@ -225,15 +231,16 @@ void DropTurned(TurnedPicture& t) {
   t = TurnedPicture{};
 }
 
-// Gives back every turned picture of the pictures not drawn turned since `before` (their screen
-// has closed), but `keep`'s; whether any were.
+// Gives back every turned picture of the pictures not drawn turned since frame `before` (their
+// screen has closed), but `keep`'s; whether any were.
 bool DropStaleTurned(long long before, const Image* keep) {
   bool dropped = false;
   auto& all = TurnedPictures();
   for (auto it = all.begin(); it != all.end();) {
     auto& slots = it->second;
-    const bool stale = it->first != keep && std::none_of(slots.begin(), slots.end(),
-                                                         [&](auto& t) { return t.used >= before; });
+    const bool stale = it->first != keep && std::none_of(slots.begin(), slots.end(), [&](auto& t) {
+                         return t.frame >= before;
+                       });
     if (!stale) {
       ++it;
       continue;
@@ -461,7 +468,7 @@ struct ImageAccess {
     const SDL_BlendMode mode = ToSdl(St().blend);
     const float scale = dst.w / float(src.w);
     if ((mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) || src.w > SMALL_SIDE ||
-        src.h > SMALL_SIDE || scale <= 0.0f || scale > 2.0f || dst.h != src.h * scale ||
+        src.h > SMALL_SIDE || scale <= 0.0f || scale > 4.0f || dst.h != src.h * scale ||
         !SoftwareRenderer(r) || !Readable(tex))
       return false;
     static PixelBox box;
@@ -482,8 +489,14 @@ struct ImageAccess {
     }
     SDL_Texture* scratch = s.scratch;
     const SDL_Rect part{0, 0, box.w, box.h};
+    // A tint or fade is cheaper baked in here than left to the renderer's general blending.
+    const uint8_t alpha = AlphaByte();
+    if (s.r != 255 || s.g != 255 || s.b != 255 || alpha != 255)
+      ModulatePixels(box, s.r, s.g, s.b, alpha);
     SDL_UpdateTexture(scratch, &part, box.pixels.data(), box.w * 4);
-    SetModulation(scratch);
+    SDL_SetTextureColorMod(scratch, 255, 255, 255);
+    SDL_SetTextureAlphaMod(scratch, 255);
+    SDL_SetTextureBlendMode(scratch, mode);
     const SDL_Rect at{static_cast<int>(dst.x) + box.left, static_cast<int>(dst.y) + box.top, box.w,
                       box.h};
     SDL_RenderCopy(r, scratch, &part, &at);
@@ -504,15 +517,16 @@ struct ImageAccess {
     for (TurnedPicture& t : slots)
       if (t.source == tex && t.angle == angle && SDL_RectEquals(&t.cell, &src) &&
           t.pivot.x == pivot.x && t.pivot.y == pivot.y) {
-        t.used = now;
+        t.used = now, t.frame = TurnFrame();
         return t;
       }
-    if (now % TURN_STALE == 0) DropStaleTurned(now - TURN_STALE, &img);
-    if (slots.empty() || TurnedBytes() < TURN_BUDGET || DropStaleTurned(now - TURN_STALE, &img))
+    if (slots.empty() || TurnedBytes() < TURN_BUDGET ||
+        DropStaleTurned(TurnFrame() - TURN_STALE, &img))
       slots.emplace_back();
     TurnedPicture& t = *std::min_element(slots.begin(), slots.end(),
                                          [](auto& a, auto& b) { return a.used < b.used; });
     t.source = tex, t.cell = src, t.angle = angle, t.pivot = pivot, t.used = now;
+    t.frame = TurnFrame();
     ++Stats().turned;
     Render(r, t);
     return t;
@@ -770,6 +784,10 @@ void CarryOutClear(SDL_Renderer* r) {
   s.clearPending = false;
   SDL_SetRenderDrawColor(r, s.clearColor.r, s.clearColor.g, s.clearColor.b, 255);
   SDL_RenderClear(r);
+}
+
+void EndFrame() {
+  if (++TurnFrame() % TURN_STALE == 0) DropStaleTurned(TurnFrame() - TURN_STALE, nullptr);
 }
 
 void ForgetDisplay() {

@@ -18,6 +18,8 @@ constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 // A clear of the screen waits for the first drawing on it; whatever reads or shows the target
 // first carries it out.
 void CarryOutClear(SDL_Renderer* r);
+// After each frame: gives back the turned pictures of pictures no longer drawn turned.
+void EndFrame();
 // Before the renderer goes: drops the put-off clear and the drawing code's own textures.
 void ForgetDisplay();
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -146,6 +147,12 @@ void CatchTerminationSignals(bool deferred) {
 
 bool TerminationRequested() {
   return terminationSignal != 0;
+}
+
+void ReturnFreedPictureMemory() {
+  // The C library would otherwise raise its threshold for mapping a block of its own after the
+  // first such block is freed, and later pictures would stay in a heap that seldom shrinks.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }
 
 void DebugLog(const std::string& line) {

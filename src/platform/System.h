@@ -33,6 +33,8 @@ void ReleaseInstanceLock();
 // SIGTERM, SIGINT and SIGHUP: with nothing to save yet they end the program at once (status
 // 0); once there is progress to keep (deferred) they only set a flag, read once per frame.
 void CatchTerminationSignals(bool deferred);
+// Pictures come and go with the screens: their memory goes back to the system when freed.
+void ReturnFreedPictureMemory();
 bool TerminationRequested();
 
 void DebugLog(const std::string& line);  // standard error in debug builds only

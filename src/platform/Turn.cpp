@@ -134,4 +134,13 @@ void TurnPixels(const uint32_t* src, int w, int h, int pitch, double degrees, fl
   Crop(out);
 }
 
+void ModulatePixels(PixelBox& box, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  const uint32_t ma = a, mr = r, mg = g, mb = b;
+  for (uint32_t& p : box.pixels) {
+    const uint32_t pa = (p >> 24) * ma / 255, pr = (p >> 16 & 0xff) * mr / 255;
+    const uint32_t pg = (p >> 8 & 0xff) * mg / 255, pb = (p & 0xff) * mb / 255;
+    p = pa << 24 | pr << 16 | pg << 8 | pb;
+  }
+}
+
 }  // namespace gfx

@@ -21,4 +21,8 @@ struct PixelBox {
 void TurnPixels(const uint32_t* src, int w, int h, int pitch, double degrees, float pivotX,
                 float pivotY, PixelBox& out, float scale = 1.0f);
 
+// Multiplies each pixel's colour and opacity by r, g, b and a (255 keeps them), as the software
+// renderer modulates a picture while drawing it.
+void ModulatePixels(PixelBox& box, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+
 }  // namespace gfx

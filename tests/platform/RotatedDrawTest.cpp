@@ -188,8 +188,8 @@ double MeanDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>&
   return count ? sum / double(count) : 0.0;
 }
 
-// Pictures turned and scaled at every draw (particles) are turned by our own pass; they land
-// where SDL's own rotation puts them, alike but for smoothing at their rim.
+// Pictures turned and scaled at every draw (particles) are turned by our own pass, tint and fade
+// included; they land where SDL's own rotation puts them, alike but for smoothing at their rim.
 TEST_F(RotatedDrawTest, ScaledPicturesTurnLikeSdl) {
   const gfx::Pixmap pm = Board();
   auto board = gfx::CreateImage(pm);
@@ -200,22 +200,33 @@ TEST_F(RotatedDrawTest, ScaledPicturesTurnLikeSdl) {
   SDL_UpdateTexture(own, nullptr, pm.rgba.data(), pm.width * 4);
   SDL_SetTextureScaleMode(own, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
-  for (const float scale : {0.6f, 1.5f})
-    for (const float angle : {17.0f, -130.0f}) {
-      SCOPED_TRACE(testing::Message() << "scaled " << scale << " turned " << angle);
-      gfx::SetScale(scale, scale);
-      const auto ours = Draw(*board, 400.4f, 300.6f, angle);
-      gfx::SetScale(1, 1);
-      Blank();
-      gfx::internal::CarryOutClear(r);
-      const SDL_FRect at{400.4f - 60 * scale, 300.6f - 10 * scale, pm.width * scale,
-                         pm.height * scale};
-      const SDL_FPoint pivot{60 * scale, 10 * scale};
-      SDL_RenderCopyExF(r, own, nullptr, &at, angle, &pivot, SDL_FLIP_NONE);
-      const auto bySdl = seams::CaptureScreen();
-      EXPECT_NE(ours, Blank());
-      EXPECT_LE(MeanDifference(ours, bySdl, Blank()), 1.2);  // a pixel apart is 1.3 to 4.5
-    }
+  struct Case {
+    float scale, angle;
+    uint8_t green, alpha;  // tint and fade
+  };
+  for (const Case c :
+       {Case{0.6f, 17.0f, 255, 255}, Case{0.6f, -130.0f, 255, 255}, Case{1.5f, 17.0f, 255, 255},
+        Case{1.5f, -130.0f, 120, 128}, Case{3.0f, 17.0f, 200, 90}}) {
+    SCOPED_TRACE(testing::Message() << "scaled " << c.scale << " turned " << c.angle);
+    gfx::SetScale(c.scale, c.scale);
+    gfx::SetColor(255, c.green, 255);
+    gfx::SetAlpha(c.alpha / 255.0f);
+    const auto ours = Draw(*board, 400.4f, 300.6f, c.angle);
+    gfx::SetScale(1, 1);
+    gfx::SetColor(255, 255, 255);
+    gfx::SetAlpha(1);
+    Blank();
+    gfx::internal::CarryOutClear(r);
+    const SDL_FRect at{400.4f - 60 * c.scale, 300.6f - 10 * c.scale, pm.width * c.scale,
+                       pm.height * c.scale};
+    const SDL_FPoint pivot{60 * c.scale, 10 * c.scale};
+    SDL_SetTextureColorMod(own, 255, c.green, 255);
+    SDL_SetTextureAlphaMod(own, c.alpha);
+    SDL_RenderCopyExF(r, own, nullptr, &at, c.angle, &pivot, SDL_FLIP_NONE);
+    const auto bySdl = seams::CaptureScreen();
+    EXPECT_NE(ours, Blank());
+    EXPECT_LE(MeanDifference(ours, bySdl, Blank()), 1.2);  // a pixel apart is 1.3 to 4.5
+  }
   SDL_DestroyTexture(own);
 }
 
