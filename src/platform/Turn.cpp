@@ -4,6 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace gfx {
 
 namespace {
@@ -32,6 +36,31 @@ void Narrow(int64_t v, int64_t step, int64_t lo, int64_t hi, int& first, int& la
   last = static_cast<int>(std::clamp<int64_t>(to + 1, first, last));
 }
 
+#ifdef __SSE2__
+
+// a + (b - a) * f / 65536 rounded down in each 16-bit lane, as the renderer's smoothing does;
+// half of f keeps the product signed and loses a part in 65,536 at most.
+__m128i Mix(__m128i a, __m128i b, int f) {
+  const __m128i twice = _mm_slli_epi16(_mm_sub_epi16(b, a), 1);
+  return _mm_add_epi16(a, _mm_mulhi_epi16(twice, _mm_set1_epi16(static_cast<int16_t>(f >> 1))));
+}
+
+// Bilinear sample of the 2 x 2 pixels at p, all four channels at once: first along the rows by
+// fx, then between them by fy.
+uint32_t Smooth(const uint32_t* p, int pitch, int fx, int fy) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+  const __m128i bottom =
+      _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch)), zero);
+  // [top left | bottom left] towards [top right | bottom right], then the top row's result
+  // towards the bottom row's.
+  const __m128i rows = Mix(_mm_unpacklo_epi64(top, bottom), _mm_unpackhi_epi64(top, bottom), fx);
+  const __m128i mixed = Mix(rows, _mm_srli_si128(rows, 8), fy);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+}
+
+#else
+
 // Two channels of a pixel (0 and 2, or 1 and 3 after a shift by 8) in the low bytes of the two
 // halves of a 64-bit word, so one multiplication weighs both.
 uint64_t Spread(uint32_t c) {
@@ -59,6 +88,8 @@ uint32_t Smooth(const uint32_t* p, int pitch, int fx, int fy) {
                            Mix(Spread(c10 >> 8), Spread(c11 >> 8), fx), fy);
   return Gather(even, odd);
 }
+
+#endif
 
 // The smallest box of whole pixels holding the turned centres of the corner pixels.
 void Frame(double w, double h, double sin, double cos, float px, float py, PixelBox& box) {
