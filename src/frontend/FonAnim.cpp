@@ -84,11 +84,15 @@ int64_t TCloud::DrawnAt() const {
 std::shared_ptr<TWater> TWater::Create(const std::string& path, int x, float y, float speed,
                                        float alpha) {
   auto w = std::make_shared<TWater>();
-  w->image = gfx::LoadImage(path);
+  // The texture is always drawn this faint: faded once here, it blends on the renderer's fast
+  // path instead of its general one at every frame.
+  if (gfx::PixmapRef pm = gfx::LoadPixmap(path)) {
+    gfx::FadePixmap(*pm, alpha);
+    w->image = gfx::CreateImage(*pm);
+  }
   w->x = x;
   w->y = y;
   w->speed = speed;
-  w->alpha = alpha;
   if (w->image) {
     w->image_w = w->image->Width();
     w->image_h = w->image->Height();
@@ -104,10 +108,8 @@ void TWater::Update() {
 void TWater::Draw() {
   if (!image) return;
   gfx::SetViewport(x, static_cast<int>(y), image_w, image_h);
-  gfx::SetAlpha(alpha);
   gfx::DrawImage(*image, x, y + y1);
   gfx::DrawImage(*image, x, y + y1 - image_h);
-  gfx::SetAlpha(1.0f);
   gfx::ResetViewport();
 }
 

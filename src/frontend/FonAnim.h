@@ -56,9 +56,9 @@ class TWater {
   float y = 0.0f;
   float y1 = 0.0f;  // scroll offset
   float speed = 0.0f;
-  float alpha = 1.0f;
   int image_w = 0, image_h = 0;
 
+  // The picture at `path`, faded to `alpha` once.
   static std::shared_ptr<TWater> Create(const std::string& path, int x, float y, float speed,
                                         float alpha);
   virtual ~TWater() = default;

@@ -696,6 +696,12 @@ ImageRef LoadAnimImage(const std::string& url, int cellW, int cellH, int first, 
   return ImageAccess::Make(pm, cellW, cellH, count, flags);
 }
 
+void FadePixmap(Pixmap& pm, float alpha) {
+  const unsigned byte = static_cast<unsigned>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+  for (size_t i = 3; i < pm.rgba.size(); i += 4) pm.rgba[i] = uint8_t(pm.rgba[i] * byte / 255);
+  pm.hasAlpha = true;
+}
+
 ImageRef CreateImage(const Pixmap& pixels, int cellW, int cellH, int count, int flags) {
   return ImageAccess::Make(std::make_shared<Pixmap>(pixels), cellW, cellH, count, flags);
 }

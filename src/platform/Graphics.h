@@ -73,6 +73,8 @@ bool AutoMidHandleOn();
 ImageRef LoadImage(const std::string& url, int flags = DEFAULT_FLAGS);
 ImageRef LoadAnimImage(const std::string& url, int cellW, int cellH, int first, int count,
                        int flags = DEFAULT_FLAGS);
+// Multiplies every pixel's opacity by alpha, as drawing the picture at that alpha would.
+void FadePixmap(Pixmap& pm, float alpha);
 ImageRef CreateImage(const Pixmap& pixels, int cellW = 0, int cellH = 0, int count = 1,
                      int flags = DEFAULT_FLAGS);
 // An opaque picture the game draws into (backgrounds composed once); null while no display is

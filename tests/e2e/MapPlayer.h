@@ -175,10 +175,11 @@ inline void OpenMap(ScriptedPlayer& p) {
 }
 
 // The map as entered from the menu: the page of the position, nothing flying, the buildings
-// of the profile standing, the current shop's bar rising.
-inline void CheckMapFromMenu(ScriptedPlayer& p, const std::string& shot) {
-  p.Then("the map shows the saved island", [&p, shot] {
-    if (!MapCalm() || (GameMap->Shop && !GameMap->Shop->IsShow()) || !seams::DrawsFrame())
+// of the profile standing, the current shop's bar risen; `withShop` when the position must
+// have a shop at all.
+inline void CheckMapFromMenu(ScriptedPlayer& p, const std::string& shot, bool withShop = false) {
+  p.Then("the map shows the saved island", [&p, shot, withShop] {
+    if (!MapCalm() || (GameMap->Shop ? !GameMap->Shop->IsShow() : withShop) || !seams::DrawsFrame())
       return false;
     const int stage = TAdventure::Stage;
     p.Check(GameMap->Book->Page && GameMap->Book->Page->IsCurrentFor(stage),

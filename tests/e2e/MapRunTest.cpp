@@ -7,28 +7,13 @@
 // within its time on a busy machine.
 #include <gtest/gtest.h>
 
-#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "adventure/Buildings.h"
-#include "adventure/GameMap.h"
-#include "adventure/Level.h"
-#include "adventure/Scenes.h"
-#include "adventure/ScoreCoin.h"
-#include "adventure/Shop.h"
-#include "data/IniFile.h"
-#include "data/Profile.h"
-#include "e2e/GameRun.h"
-#include "effects/BoardFX.h"
-#include "frontend/Menu.h"
-#include "frontend/MenuTables.h"
-#include "frontend/ProfileTable.h"
-#include "frontend/SelectLevel.h"
-#include "frontend/Title.h"
+#include "e2e/MapPlayer.h"
 #include "platform/System.h"
 #include "side/Minigame.h"
-#include "side/Tips.h"
 
 namespace {
 
@@ -37,37 +22,7 @@ using namespace e2e;
 const std::string kPlayer = "Mapper";
 constexpr int64_t kStageBudget = 90000;  // frames for all the levels of one stage
 constexpr int kDrawEvery = 20;           // drawing is what costs time; the logic runs every frame
-
-// What a run leaves in the profile and the next run must find.
-struct Progress {
-  int stage = 0, level = 0, coins = 0;
-  std::array<int, 16> built{};
-};
-
-Progress Current() {
-  Progress now;
-  now.stage = TAdventure::Stage;
-  now.level = TAdventure::Level;
-  now.coins = Coin::Get();
-  now.built = BuildingBuilt;
-  return now;
-}
-
-// The story on the map is clicked through as a player would: a tip's OK button when one is
-// open, otherwise a click in the middle of the screen for each speech box and banner.
-void ClickThroughScenes() {
-  if (GameState != STATE_MAP || !GameMap || GameMap->SceneList.empty()) return;
-  if (seams::FrameCount() % 15 != 0) return;
-  TScene* scene = GameMap->SceneList.front().get();
-  TTip* tip = nullptr;
-  if (auto* first = dynamic_cast<TScene1*>(scene)) tip = first->Tip.get();
-  if (auto* tutorial = dynamic_cast<TShopTutorial*>(scene)) tip = tutorial->Tip.get();
-  if (tip && tip->Active && tip->State == 0 && tip->Button) {
-    ScriptedPlayer::Press(*tip->Button);
-    return;
-  }
-  ScriptedPlayer::ClickAt(400, 300);
-}
+constexpr bool kWithShop = true;         // every stage played here has its shop's bar on the map
 
 // A bonus round after a level is skipped from its Play-or-Skip question.
 void SkipBonusRound() {
@@ -76,110 +31,19 @@ void SkipBonusRound() {
     ScriptedPlayer::Press(*Minigame.Dialog->btn2);
 }
 
-bool MapReady() {
-  return GameState == STATE_MAP && GetFadeAlpha() == 0.0f && GameMap &&
-         GameMap->btnState == TGameMap::BTN_USABLE && !QuitShown;
-}
-
-// Nothing moves on the map: the book, the coins and every build are at rest.
-bool MapCalm() {
-  return MapReady() && !GameMap->Book->IsAnim() && !Coin::IsAnim() && TCoinFX::CoinList.empty() &&
-         BuildingsAnimating == 0 && GameMap->SceneList.empty() && !GameMap->Dialog;
-}
-
-// The piece the book pays for reaching `stage`.
-const TPagePiece* PieceOf(int stage) {
-  for (const auto& page : GameMap->Book->PageList)
-    for (const auto& piece : page->PieceList)
-      if (piece->Stage == stage) return piece.get();
-  return nullptr;
+// The intro comic of a new adventure is another screen's; its end is played here by the script.
+void EndIntroComic() {
+  if (GameState == STATE_START_COMIX && NextState == STATE_START_COMIX && GetFadeAlpha() == 0.0f) {
+    Comix = 0;
+    ChangeState(STATE_MAP, 0);
+  }
 }
 
 void Watchers(ScriptedPlayer& p) {
   p.Watch(ClickThroughScenes);
   p.Watch(SkipBonusRound);
   p.Watch(DismissTips);
-}
-
-void NewPlayer(ScriptedPlayer& p) {
-  Watchers(p);
-  p.Then("the intro waits for a click", [] {
-    if (!Dispatching || !IntroScreen || (LoadBar && LoadBar->y < 650)) return false;
-    ScriptedPlayer::ClickAt(400, 300);
-    return true;
-  });
-  p.Then("the new-player table is in place", [] {
-    if (!InPlace(ProfileTable)) return false;
-    ScriptedPlayer::Type(kPlayer);
-    return true;
-  });
-  p.Then("the name is typed", [] {
-    if (!ProfileTable || ProfileTable->TextField->GetText() != kPlayer) return false;
-    ScriptedPlayer::HitKey(input::KEY_ENTER);
-    return true;
-  });
-  p.Then("relaxed play is chosen", [] {
-    if (ProfileTable || !InPlace(RelaxModeDialog)) return false;
-    ScriptedPlayer::Press(*RelaxModeDialog->btnRelax);
-    return true;
-  });
-}
-
-void KnownPlayer(ScriptedPlayer& p, const Progress& saved) {
-  Watchers(p);
-  p.Then("the intro waits for a click", [&p, saved] {
-    if (!Dispatching || !IntroScreen) return false;
-    const Progress now = Current();
-    p.Check(PlayerName == kPlayer, "the player is back");
-    p.Check(now.stage == saved.stage && now.level == saved.level,
-            "the position is back: " + std::to_string(now.stage) + "-" + std::to_string(now.level));
-    p.Check(now.coins == saved.coins, "the coins are back: " + std::to_string(now.coins) + " of " +
-                                          std::to_string(saved.coins));
-    p.Check(now.built == saved.built, "the buildings are back");
-    ScriptedPlayer::ClickAt(400, 300);
-    return true;
-  });
-}
-
-// From the menu to the map. The intro comic of a new adventure is another screen's; its end
-// is played here by the script.
-void OpenMap(ScriptedPlayer& p) {
-  p.Then("the menu table is in place", [] {
-    if (!InPlace(MenuTable)) return false;
-    ScriptedPlayer::Press(*MenuTable->btnStart);
-    return true;
-  });
-  p.Then("the map is ready", [] {
-    if (GameState == STATE_START_COMIX && NextState == STATE_START_COMIX &&
-        GetFadeAlpha() == 0.0f) {
-      Comix = 0;
-      ChangeState(STATE_MAP, 0);
-    }
-    return MapReady();
-  });
-}
-
-// The map as entered from the menu: the page of the position, nothing flying, the buildings
-// of the profile standing, the current shop's bar rising.
-void CheckMapFromMenu(ScriptedPlayer& p, const std::string& shot) {
-  p.Then("the map shows the saved island", [&p, shot] {
-    if (!MapCalm() || !GameMap->Shop || !GameMap->Shop->IsShow() || !seams::DrawsFrame())
-      return false;
-    const int stage = TAdventure::Stage;
-    p.Check(GameMap->Book->Page && GameMap->Book->Page->IsCurrentFor(stage),
-            "the book shows the page of stage " + std::to_string(stage));
-    for (int s = 2; s <= stage; ++s)
-      if (const TPagePiece* piece = PieceOf(s))
-        p.Check(piece->IsActive() && !piece->IsAnim(),
-                "the piece of stage " + std::to_string(s) + " is in place");
-    int shown = 0;
-    for (TBuilding* b : TBuilding::BuildingList) shown += b->Active;
-    int saved = 0;
-    for (int n = 1; n <= 15; ++n) saved += BuildingBuilt[n];
-    p.Check(shown == saved, "the saved buildings stand on the island");
-    p.Check(p.Shot(shot), "the map is drawn");
-    return true;
-  });
+  p.Watch(EndIntroComic);
 }
 
 // Play, then every level left in the stage until the map is back.
@@ -242,16 +106,12 @@ void BuyWhatCoinsAllow(ScriptedPlayer& p) {
       "buildings are bought while the coins allow",
       [&p, bought, clicked] {
         if (seams::FrameCount() < *clicked + 3) return false;  // the click is on its way
-        if (!MapCalm() || !GameMap->Shop) return !GameMap->Shop && MapCalm();
-        if (!GameMap->Shop->IsShow()) return false;
-        for (const auto& item : GameMap->Shop->Items) {
-          if (item->Building->Active) continue;
-          if (!item->Building->ReadyToBuy()) break;
-          const int before = Coin::Get();
-          ScriptedPlayer::ClickAt(static_cast<int>(item->x) + 20, 585);
-          *clicked = seams::FrameCount();
+        if (!MapCalm() || (GameMap->Shop && !GameMap->Shop->IsShow())) return false;
+        if (TShopItem* item = Affordable()) {
           p.Note("buying " + item->Building->Info + " for " + std::to_string(item->Building->Cost) +
-                 " of " + std::to_string(before));
+                 " of " + std::to_string(Coin::Get()));
+          Buy(*item);
+          *clicked = seams::FrameCount();
           ++*bought;
           return false;
         }
@@ -267,16 +127,7 @@ void Quit(ScriptedPlayer& p) {
     ScriptedPlayer::Press(*GameMap->btnBack);
     return true;
   });
-  p.Then("the menu table is in place", [] {
-    if (GameState != STATE_MENU || !InPlace(MenuTable)) return false;
-    ScriptedPlayer::Press(*MenuTable->btnExit);
-    return true;
-  });
-  p.Then("the quit table asks", [] {
-    if (!InPlace(QuitTable)) return false;
-    ScriptedPlayer::Press(*std::static_pointer_cast<TQuitTable>(QuitTable)->btnYes);
-    return true;
-  });
+  p.Then("the menu's Exit and the quit table's Yes end the program", QuitFromMenu);
 }
 
 // One stage from the map and back, with its reward spent.
@@ -292,18 +143,6 @@ void StageRun(ScriptedPlayer& p, int stage) {
     return true;
   });
   Quit(p);
-}
-
-Progress Stored(const std::string& folder) {
-  Progress saved;
-  auto ini = TIniFile::Open(folder + "Profile.ini", 1);
-  if (!ini) return saved;
-  saved.stage = ini->ReadInt(kPlayer, "Stage", -1);
-  saved.level = ini->ReadInt(kPlayer, "Level", -1);
-  saved.coins = ini->ReadInt(kPlayer, "Coin", -1);
-  for (int n = 1; n <= 15; ++n)
-    saved.built[n] = ini->ReadInt(kPlayer, "Building" + std::to_string(n), -1);
-  return saved;
 }
 
 // The profile of a player who won stage 1, bought the hut's frame and has come to the last
@@ -328,63 +167,65 @@ Progress SeedAfterFirstStage() {
   return Current();
 }
 
-// The program started again finds the map as the last run left it.
-void Restarted(ScriptedPlayer& p, const Progress& saved, const std::string& shot) {
-  KnownPlayer(p, saved);
+// The program started again finds the player, and the map as the last run left it.
+void Reopened(ScriptedPlayer& p, const Progress& saved, const std::string& shot) {
+  Watchers(p);
+  KnownPlayer(p, kPlayer, saved);
   OpenMap(p);
-  CheckMapFromMenu(p, shot);
+  CheckMapFromMenu(p, shot, kWithShop);
+}
+
+void Restarted(ScriptedPlayer& p, const Progress& saved, const std::string& shot) {
+  Reopened(p, saved, shot);
   Quit(p);
 }
 
-using MapRunTest = GameRunTest;
+class MapRunTest : public GameRunTest {
+ protected:
+  // `stage` played from what `start` opens, in one run: the next stage's first level and the
+  // building the stage pays for are saved, and a restart finds it all again.
+  void WinStageAndRestart(int stage, const std::function<void(ScriptedPlayer&)>& start,
+                          const std::string& paidFor) {
+    const std::string n = std::to_string(stage);
+    ASSERT_EQ(Run(
+                  "stage " + n,
+                  [&](ScriptedPlayer& p) {
+                    start(p);
+                    StageRun(p, stage);
+                  },
+                  540, kDrawEvery),
+              ENDED_WELL)
+        << report;
+    const Progress saved = Stored(settingsFolder, kPlayer);
+    EXPECT_EQ(saved.stage, stage + 1);
+    EXPECT_EQ(saved.level, 1);
+    EXPECT_EQ(saved.built[stage], 1) << "stage " << n << " pays for " << paidFor;
+    ASSERT_EQ(Run(
+                  "restart", [&](ScriptedPlayer& p) { Restarted(p, saved, "map-restarted-" + n); },
+                  240, kDrawEvery),
+              ENDED_WELL)
+        << report;
+  }
+};
 
 TEST_F(MapRunTest, NewPlayerWinsTheFirstStageBuysAndFindsItAllAfterARestart) {
-  ASSERT_EQ(Run(
-                "stage 1",
-                [](ScriptedPlayer& p) {
-                  NewPlayer(p);
-                  OpenMap(p);
-                  CheckMapFromMenu(p, "map-new-player");
-                  StageRun(p, 1);
-                },
-                540, kDrawEvery),
-            ENDED_WELL)
-      << report;
-  const Progress saved = Stored(settingsFolder);
-  EXPECT_EQ(saved.stage, 2);
-  EXPECT_EQ(saved.level, 1);
-  EXPECT_EQ(saved.built[1], 1) << "the first stage pays for the hut's frame";
-  ASSERT_EQ(Run(
-                "restart", [&](ScriptedPlayer& p) { Restarted(p, saved, "map-restarted-1"); }, 240,
-                kDrawEvery),
-            ENDED_WELL)
-      << report;
+  WinStageAndRestart(
+      1,
+      [](ScriptedPlayer& p) {
+        Watchers(p);
+        NewPlayer(p, kPlayer);
+        OpenMap(p);
+        CheckMapFromMenu(p, "map-new-player", kWithShop);
+      },
+      "the hut's frame");
 }
 
 TEST_F(MapRunTest, SecondStageEndsOnTheSavedIslandBuysTheWallsAndSurvivesARestart) {
   const Progress seeded = SeedAfterFirstStage();
-  ASSERT_EQ(Stored(settingsFolder).stage, 2);
+  ASSERT_EQ(Stored(settingsFolder, kPlayer).stage, 2);
   ASSERT_GT(seeded.level, 1);
-  ASSERT_EQ(Run(
-                "stage 2",
-                [&](ScriptedPlayer& p) {
-                  KnownPlayer(p, seeded);
-                  OpenMap(p);
-                  CheckMapFromMenu(p, "map-stage-2");
-                  StageRun(p, 2);
-                },
-                540, kDrawEvery),
-            ENDED_WELL)
-      << report;
-  const Progress saved = Stored(settingsFolder);
-  EXPECT_EQ(saved.stage, 3);
-  EXPECT_EQ(saved.level, 1);
-  EXPECT_EQ(saved.built[2], 1) << "the second stage pays for the walls";
-  ASSERT_EQ(Run(
-                "restart", [&](ScriptedPlayer& p) { Restarted(p, saved, "map-restarted-2"); }, 240,
-                kDrawEvery),
-            ENDED_WELL)
-      << report;
+  WinStageAndRestart(
+      2, [&](ScriptedPlayer& p) { Reopened(p, seeded, "map-stage-2"); }, "the walls");
 }
 
 }  // namespace

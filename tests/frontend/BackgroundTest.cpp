@@ -93,19 +93,16 @@ TEST_F(BackgroundTest, CloudBandWrapsWithoutAGap) {
   EXPECT_FLOAT_EQ(c.x2, 0.5f);
 }
 
-TEST_F(BackgroundTest, WaterScrollsInsideItsRectangleAndRestoresOpacity) {
+TEST_F(BackgroundTest, WaterScrollsInsideItsRectangle) {
   TWater w;
   w.image = Strip(50, 10, 1);
   w.image_w = 50;
   w.image_h = 10;
   w.speed = 4.0f;
-  w.alpha = 0.2f;
   w.Update(), w.Update();
   EXPECT_FLOAT_EQ(w.y1, 8.0f);
   w.Update();  // 12 > 10: back to the top
   EXPECT_FLOAT_EQ(w.y1, 0.0f);
-  w.Draw();
-  EXPECT_FLOAT_EQ(gfx::GetAlpha(), 1.0f);
 }
 
 TEST_F(BackgroundTest, BirdsCrossThenWaitOffScreen) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/Display.h"
@@ -93,6 +94,29 @@ TEST_F(PatchedDrawTest, PatchesLandAsTheWholePicture) {
     EXPECT_EQ(drawn(true), expected);
   }
   SDL_DestroyTexture(whole);
+}
+
+// Water sheens are faded once when loaded instead of at every draw: what lands must be what
+// the picture drawn at that opacity gives, but for rounding in the renderer's other blender.
+TEST_F(PatchedDrawTest, AFadedPictureLandsAsThePictureDrawnFaint) {
+  gfx::Pixmap pm = Frame();
+  auto original = gfx::CreateImage(pm);
+  gfx::FadePixmap(pm, 0.2f);
+  auto faded = gfx::CreateImage(pm);
+  auto drawn = [&](const gfx::Image& picture, float alpha) {
+    gfx::SetClsColor(90, 110, 130);
+    gfx::Cls();
+    gfx::SetAlpha(alpha);
+    gfx::DrawImage(picture, 80, 90);
+    gfx::ResetDrawState();
+    return seams::CaptureScreen();
+  };
+  const auto expected = drawn(*original, 0.2f), ours = drawn(*faded, 1.0f);
+  ASSERT_EQ(ours.size(), expected.size());
+  int worst = 0;
+  for (size_t i = 0; i < ours.size(); ++i) worst = std::max(worst, std::abs(ours[i] - expected[i]));
+  EXPECT_LE(worst, 2);
+  EXPECT_NE(ours, drawn(*original, 1.0f));
 }
 
 }  // namespace
