@@ -172,19 +172,27 @@ void PutItem(LevelData& d, int x, int y, char ch, int line) {
   }
 }
 
-// Every playable cell must be reachable by gems falling from a spawn cell,
-// or a target there could never be refilled and hit again.
+// Every playable cell must be reachable by gems falling, straight or diagonally, from a spawn
+// cell, or a target there could never be refilled and hit again. Ice holds its place and lets
+// nothing through: a cell whose feeders are all ice starts empty and stays empty once cleared
+// for as long as the ice stands, so every other cell must be fed past standing ice, and a cell
+// of ice itself once the ice is broken.
 std::string CheckRefill(const LevelData& d) {
-  bool reach[N][N] = {};
-  for (int y = 0; y < N; y++)
-    for (int x = 0; x < N; x++) {
-      if (d.tile[x][y] <= 0) continue;
-      bool fed = d.spawn[x][y] > 0;
-      for (int from = x - 1; from <= x + 1 && y > 0; from++)
-        if (from >= 0 && from < N && reach[from][y - 1]) fed = true;
-      reach[x][y] = fed;
-      if (!fed) return Cell(x, y) + " can never be refilled from a spawn cell";
-    }
+  for (bool iceStands : {false, true}) {
+    bool reach[N][N] = {};
+    for (int y = 0; y < N; y++)
+      for (int x = 0; x < N; x++) {
+        if (d.tile[x][y] <= 0) continue;
+        bool fed = d.spawn[x][y] > 0;
+        for (int from = x - 1; from <= x + 1 && y > 0; from++)
+          if (from >= 0 && from < N && reach[from][y - 1]) fed = true;
+        const bool lid = iceStands && d.kind[x][y] == CELL_ICE;
+        reach[x][y] = fed && !lid;
+        if (fed || lid) continue;
+        return Cell(x, y) + (iceStands ? " is cut off from every spawn cell by ice"
+                                       : " can never be refilled from a spawn cell");
+      }
+  }
   return "";
 }
 

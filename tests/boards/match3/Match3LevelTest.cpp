@@ -166,13 +166,21 @@ TEST_P(Match3BadLayout, IsRefusedByTheCompiler) {
 
 INSTANTIATE_TEST_SUITE_P(
     Match3Level, Match3BadLayout,
-    ::testing::Values(BadLayout{"UnknownFloor", "-..xX", "-..xQ", "unknown floor 'Q'"},
-                      BadLayout{"ShortRow", "-.s.....---", "-.s.....--", "11 cells"},
-                      BadLayout{"WrongGoal", "goal: 9", "goal: 8", "needs 9"},
-                      BadLayout{"OneColour", "colours: 1 2 3", "colours: 2", "two different"},
-                      BadLayout{"NeverRefilled", "-*******---", "-******.---", "(7, 1)"},
-                      BadLayout{"UnknownHeader", "goal: 9", "time: 9", "unknown header"},
-                      BadLayout{"NoItems", "items:", "", "items grid"}),
+    ::testing::Values(
+        BadLayout{"UnknownFloor", "-..xX", "-..xQ", "unknown floor 'Q'"},
+        BadLayout{"ShortRow", "-.s.....---", "-.s.....--", "11 cells"},
+        BadLayout{"WrongGoal", "goal: 9", "goal: 8", "needs 9"},
+        BadLayout{"OneColour", "colours: 1 2 3", "colours: 2", "two different"},
+        BadLayout{"NeverRefilled", "-*******---", "-******.---", "(7, 1)"},
+        // Once broken, ice needs refilling like any cell.
+        BadLayout{"IceNeverRefilled", "-*******---", "-******i---", "(7, 1) can never be refilled"},
+        // Gems pass standing ice only diagonally: a cell whose three feeders are ice or wall
+        // stays empty, under three ice or under two at the wall.
+        BadLayout{"UnderThreeIce", "-..i....---", "-.iii....--",
+                  "(3, 3) is cut off from every spawn cell by ice"},
+        BadLayout{"UnderIceAtTheWall", "-..i....---", "-ii.....---", "(1, 3) is cut off"},
+        BadLayout{"UnknownHeader", "goal: 9", "time: 9", "unknown header"},
+        BadLayout{"NoItems", "items:", "", "items grid"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
