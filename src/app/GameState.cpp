@@ -1,10 +1,10 @@
 #include "app/GameState.h"
 
+#include "adventure/GameMap.h"
+#include "adventure/Level.h"
 #include "app/Display.h"
 #include "app/FrameLoop.h"
 #include "app/ScreenLoops.h"
-#include "adventure/GameMap.h"
-#include "adventure/Level.h"
 #include "audio/Audio.h"
 #include "boards/frame/PauseTable.h"
 #include "data/GameText.h"
@@ -92,11 +92,12 @@ void StartUp() {
   LanguageFolder = ReadLanguageFolder("pak::Data/Languages/Local.txt");
   TAdventure::LoadData("pak::Data/Levels/Adventure.xml");
   GameText.Load(LanguageFolder + "Text.xml");
-  Audio::Init("DirectSound");
   LoadSettings();
   rnd::Seed(static_cast<uint32_t>(sys::Millisecs()));
   display::SetTitle(GameText.Find("GAME_TITLE"));
   InitGraphics(800, 600, FullScreen);
+  // After the window: opening the sound device can take a tenth of a second.
+  Audio::Init("DirectSound");
   ShowLogos("Logo/logo.xml");
   LoadLoadingScreen();
   LoadResources();

@@ -9,8 +9,10 @@ int Audio::Init(const std::string& driver) {
   return started;
 }
 
+// The volumes may be set (from the settings) before the device opens.
 void Music::Init() {
   channel = Device().AllocChannel();
+  Device().SetVolume(channel, volume);
 }
 
 // Tracks stay compressed and are decoded while they play: decoded, each would hold minutes of
@@ -84,7 +86,10 @@ void Music::Stop() {
 }
 
 void Sound::Init() {
-  for (auto& ch : channels) ch = Device().AllocChannel();
+  for (auto& ch : channels) {
+    ch = Device().AllocChannel();
+    Device().SetVolume(ch, volume);
+  }
   next = 0;
 }
 

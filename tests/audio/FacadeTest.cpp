@@ -225,4 +225,16 @@ TEST(AudioInit, FailedDriverStillPreparesChannels) {
   audio::InstallDevice(nullptr);
 }
 
+// The settings are read before the sound device opens: their volumes reach the channels.
+TEST(AudioInit, VolumesSetBeforeTheDeviceOpensReachItsChannels) {
+  FakeDevice* dev = InstallFakeDevice();
+  Music::SetVolume(0.6f);
+  Sound::SetVolume(0.3f);
+  ASSERT_EQ(Audio::Init("DirectSound"), 1);
+  EXPECT_EQ(dev->VolumeOf(Music::channel), 0.6f);
+  for (audio::Channel ch : Sound::channels) EXPECT_EQ(dev->VolumeOf(ch), 0.3f);
+  Music::volume = Sound::volume = 1.0f;
+  audio::InstallDevice(nullptr);
+}
+
 }  // namespace
