@@ -3,26 +3,20 @@
 #include <algorithm>
 
 #include "boards/collapse/CollapseBoard.h"
-#include "boards/frame/LevelLayout.h"
+#include "boards/frame/GridLevel.h"
 
 namespace {
 
 constexpr int N = COLL_SIZE;
-constexpr int SCREEN_W = 800;
-constexpr int SCREEN_H = 600;
 // Centre of the free area right of the level panel and above the time bar.
 constexpr int DEFAULT_CENTRE_X = 502;
 constexpr int DEFAULT_CENTRE_Y = 274;
 
-struct LevelData {
-  int boardX = 0, boardY = 0;
+struct LevelData : GridLevelHead {
   uint8_t tile[N][N] = {}, block[N][N] = {}, item[N][N] = {};
-  std::vector<int> colours;
+  static constexpr const char* GAME = "collapse";
+  static constexpr int SIZE = N;
 };
-
-std::string Cell(int x, int y) {
-  return "cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
 
 std::string CheckCell(const LevelData& d, int x, int y) {
   const int tile = d.tile[x][y], block = d.block[x][y], item = d.item[x][y];
@@ -31,19 +25,12 @@ std::string CheckCell(const LevelData& d, int x, int y) {
     return "obstacle " + std::to_string(block) + " is not 0, 1, 11 or 12";
   if (item > ITEM_LIGHTNING) return "item " + std::to_string(item) + " is outside 0..4";
   if (tile == 0) return "";
-  // Wide enough that no position read from a file can overflow.
-  const int64_t left = int64_t{d.boardX} + COLL_CELL * x, top = int64_t{d.boardY} + COLL_CELL * y;
-  if (left < 0 || top < 0 || left + COLL_CELL > SCREEN_W || top + COLL_CELL > SCREEN_H)
-    return "lies outside the screen";
-  return "";
+  return CheckGridCellOnScreen(d.boardX, d.boardY, COLL_CELL, x, y);
 }
 
 std::string Validate(const LevelData& d) {
-  for (int x = 0; x < N; x++)
-    for (int y = 0; y < N; y++) {
-      const std::string bad = CheckCell(d, x, y);
-      if (!bad.empty()) return Cell(x, y) + ": " + bad;
-    }
+  const std::string bad = FirstBadGridCell(N, [&](int x, int y) { return CheckCell(d, x, y); });
+  if (!bad.empty()) return bad;
   if (d.colours.empty()) return "the colour list is empty";
   for (int c : d.colours)
     if (c < 1 || c > 7) return "colour " + std::to_string(c) + " is outside 1..7";
@@ -59,14 +46,11 @@ std::string Parse(io::Stream& in, LevelData& d) {
   if (size < COLL_LEVEL_HEADER)
     return "the file is shorter than its layout (" + std::to_string(size) + " of " +
            std::to_string(COLL_LEVEL_HEADER) + " bytes)";
-  d.boardX = in.ReadInt();
-  d.boardY = in.ReadInt();
-  for (int x = 0; x < N; x++)
-    for (int y = 0; y < N; y++) {
-      d.tile[x][y] = Low8(in.ReadInt());
-      d.block[x][y] = Low8(in.ReadInt());
-      d.item[x][y] = Low8(in.ReadInt());
-    }
+  ReadGridCells(in, N, d.boardX, d.boardY, [&](int x, int y) {
+    d.tile[x][y] = Low8(in.ReadInt());
+    d.block[x][y] = Low8(in.ReadInt());
+    d.item[x][y] = Low8(in.ReadInt());
+  });
   const int32_t count = in.ReadInt();
   if (count < 1) return "the colour list is empty";
   if (size != COLL_LEVEL_HEADER + 4 * int64_t{count})
@@ -80,39 +64,34 @@ std::string Parse(io::Stream& in, LevelData& d) {
 
 int GoalOf(const LevelData& d) {
   int goal = 0;
-  for (int x = 0; x < N; x++)
-    for (int y = 0; y < N; y++) {
-      if (d.tile[x][y] == 2 || d.tile[x][y] == 3) goal += d.tile[x][y] - 1;
-      if (d.block[x][y] == BLOCK_ICE) goal += 1;
-      if (d.block[x][y] == BLOCK_BOARD) goal += 2;
-      if (d.block[x][y] == BLOCK_BOARD_HIT) goal += 1;
-    }
+  ForEachGridCell(N, [&](int x, int y) {
+    if (d.tile[x][y] == 2 || d.tile[x][y] == 3) goal += d.tile[x][y] - 1;
+    if (d.block[x][y] == BLOCK_ICE) goal += 1;
+    if (d.block[x][y] == BLOCK_BOARD) goal += 2;
+    if (d.block[x][y] == BLOCK_BOARD_HIT) goal += 1;
+  });
   return goal;
 }
 
 void Apply(const LevelData& d) {
   CollBoardX = d.boardX;
   CollBoardY = d.boardY;
-  for (int x = 0; x < N; x++)
-    for (int y = 0; y < N; y++) {
-      CollTile[x][y] = d.tile[x][y];
-      CollBlock[x][y] = d.block[x][y];
-      CollItem[x][y] = d.item[x][y];
-    }
+  ForEachGridCell(N, [&](int x, int y) {
+    CollTile[x][y] = d.tile[x][y];
+    CollBlock[x][y] = d.block[x][y];
+    CollItem[x][y] = d.item[x][y];
+  });
   CollColours.assign(d.colours.begin(), d.colours.end());
   CollGoal = GoalOf(d);
 }
 
 // ---- compiler ----
 
-[[noreturn]] void Fail(int line, const std::string& why) {
-  LayoutFail("collapse", line, why);
-}
-
 void PutFloor(LevelData& d, int x, int y, char ch, int line) {
   static const std::string kFloors = "-.xX";
   const size_t floor = kFloors.find(ch);
-  if (floor == std::string::npos) Fail(line, std::string("unknown floor '") + ch + "'");
+  if (floor == std::string::npos)
+    LayoutFail(LevelData::GAME, line, std::string("unknown floor '") + ch + "'");
   d.tile[x][y] = static_cast<uint8_t>(floor);
 }
 
@@ -140,7 +119,7 @@ void PutItem(LevelData& d, int x, int y, char ch, int line) {
       d.item[x][y] = ITEM_LIGHTNING;
       return;
     default:
-      Fail(line, std::string("unknown item '") + ch + "'");
+      LayoutFail(LevelData::GAME, line, std::string("unknown item '") + ch + "'");
   }
 }
 
@@ -159,51 +138,29 @@ void PlaceBoard(LevelData& d) {
 
 // What the layout text may not say though a file could: an obstacle or item in a hole,
 // where nobody would see it, or both in one cell.
-std::string CheckLayoutCells(const LevelData& d) {
-  for (int x = 0; x < N; x++)
-    for (int y = 0; y < N; y++) {
-      const bool block = d.block[x][y] != BLOCK_NONE, item = d.item[x][y] != ITEM_NONE;
-      if (d.tile[x][y] == 0 && (block || item)) return Cell(x, y) + ": a hole holds a piece";
-      if (block && item) return Cell(x, y) + ": holds both an obstacle and an item";
-    }
+std::string CheckLayoutCell(const LevelData& d, int x, int y) {
+  const bool block = d.block[x][y] != BLOCK_NONE, item = d.item[x][y] != ITEM_NONE;
+  if (d.tile[x][y] == 0 && (block || item)) return "a hole holds a piece";
+  if (block && item) return "holds both an obstacle and an item";
   return "";
+}
+
+std::string CheckLayout(const LevelData& d) {
+  const std::string bad =
+      FirstBadGridCell(N, [&](int x, int y) { return CheckLayoutCell(d, x, y); });
+  return bad.empty() ? Validate(d) : bad;
+}
+
+std::vector<int> CellValues(const LevelData& d, int x, int y) {
+  return {d.tile[x][y], d.block[x][y], d.item[x][y]};
 }
 
 }  // namespace
 
 std::string CollReadLevel(io::Stream& in) {
-  LevelData d;
-  const std::string error = Parse(in, d);
-  if (error.empty()) Apply(d);
-  return error;
+  return ReadGridLevel<LevelData>(in);
 }
 
 std::vector<uint8_t> CompileCollapseLevel(const std::string& text) {
-  const LevelLayout layout = ParseLevelLayout(text, "collapse", N, {"floor", "items"});
-  LevelData d;
-  for (int y = 0; y < N; y++) {
-    const LevelLayout::Row& floor = layout.grids.at("floor")[y];
-    const LevelLayout::Row& items = layout.grids.at("items")[y];
-    for (int x = 0; x < N; x++) {
-      PutFloor(d, x, y, floor.cells[x], floor.line);
-      PutItem(d, x, y, items.cells[x], items.line);
-    }
-  }
-  d.colours = layout.colours;
-  d.boardX = layout.boardX, d.boardY = layout.boardY;
-  if (!layout.placed) PlaceBoard(d);
-  std::string bad = CheckLayoutCells(d);
-  if (bad.empty()) bad = Validate(d);
-  if (!bad.empty()) Fail(layout.lastLine, bad);
-  CheckLayoutGoal(layout, "collapse", GoalOf(d));
-
-  std::vector<uint8_t> out;
-  WriteLevelInt(out, d.boardX);
-  WriteLevelInt(out, d.boardY);
-  for (int x = 0; x < N; x++)
-    for (int y = 0; y < N; y++)
-      for (int v : {d.tile[x][y], d.block[x][y], d.item[x][y]}) WriteLevelInt(out, v);
-  WriteLevelInt(out, static_cast<int32_t>(d.colours.size()));
-  for (int c : d.colours) WriteLevelInt(out, c);
-  return out;
+  return CompileGridLevel<LevelData>(text);
 }

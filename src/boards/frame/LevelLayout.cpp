@@ -87,6 +87,20 @@ LevelLayout ParseLevelLayout(const std::string& text, const std::string& game, i
   return layout;
 }
 
+LevelLayout ParseFloorAndItems(const std::string& text, const std::string& game, int size,
+                               const LayoutCellPut& putFloor, const LayoutCellPut& putItem) {
+  LevelLayout layout = ParseLevelLayout(text, game, size, {"floor", "items"});
+  for (int y = 0; y < size; y++) {
+    const LevelLayout::Row& floor = layout.grids.at("floor")[y];
+    const LevelLayout::Row& items = layout.grids.at("items")[y];
+    for (int x = 0; x < size; x++) {
+      putFloor(x, y, floor.cells[x], floor.line);
+      putItem(x, y, items.cells[x], items.line);
+    }
+  }
+  return layout;
+}
+
 void CentreBoard(int size, int cell, int centreX, int centreY,
                  const std::function<bool(int x, int y)>& used, int& boardX, int& boardY) {
   int minX = size, maxX = -1, minY = size, maxY = -1;

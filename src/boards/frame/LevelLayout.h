@@ -26,6 +26,14 @@ struct LevelLayout {
 LevelLayout ParseLevelLayout(const std::string& text, const std::string& game, int size,
                              const std::vector<std::string>& gridNames);
 
+// A cell's character of one grid, the line it stands on, and where it goes on the board.
+using LayoutCellPut = std::function<void(int x, int y, char ch, int line)>;
+
+// Reads a layout of a "floor" and an "items" grid and hands every cell, row by row, first to
+// `putFloor` and then to `putItem`.
+LevelLayout ParseFloorAndItems(const std::string& text, const std::string& game, int size,
+                               const LayoutCellPut& putFloor, const LayoutCellPut& putItem);
+
 [[noreturn]] void LayoutFail(const std::string& game, int line, const std::string& why);
 // A "goal" the layout states must be the one its cells give.
 void CheckLayoutGoal(const LevelLayout& layout, const std::string& game, int goal);

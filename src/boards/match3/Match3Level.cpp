@@ -3,27 +3,21 @@
 #include <algorithm>
 #include <set>
 
-#include "boards/frame/LevelLayout.h"
+#include "boards/frame/GridLevel.h"
 #include "boards/match3/Match3Board.h"
 
 namespace {
 
 constexpr int N = MATCH3_SIZE;
-constexpr int SCREEN_W = 800;
-constexpr int SCREEN_H = 600;
 // Centre of the free area between the level panel, the hammer bar and the time bar.
 constexpr int DEFAULT_CENTRE_X = 460;
 constexpr int DEFAULT_CENTRE_Y = 278;
 
-struct LevelData {
-  int boardX = 0, boardY = 0;
+struct LevelData : GridLevelHead {
   int tile[N][N] = {}, spawn[N][N] = {}, kind[N][N] = {}, value[N][N] = {};
-  std::vector<int> colours;
+  static constexpr const char* GAME = "match3";
+  static constexpr int SIZE = N;
 };
-
-std::string Cell(int x, int y) {
-  return "cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
 
 // Values are held as floats: beyond this size they would not come back as the same integer.
 constexpr int MAX_HELD_VALUE = 1 << 24;
@@ -52,19 +46,12 @@ std::string CheckCell(const LevelData& d, int x, int y) {
   std::string bad = CheckValue(kind, d.value[x][y]);
   if (!bad.empty()) return bad;
   if (tile == 0) return "";
-  // Wide enough that no position read from a file can overflow.
-  int64_t left = int64_t{d.boardX} + MATCH3_CELL * x, top = int64_t{d.boardY} + MATCH3_CELL * y;
-  if (left < 0 || top < 0 || left + MATCH3_CELL > SCREEN_W || top + MATCH3_CELL > SCREEN_H)
-    return "lies outside the screen";
-  return "";
+  return CheckGridCellOnScreen(d.boardX, d.boardY, MATCH3_CELL, x, y);
 }
 
 std::string Validate(const LevelData& d) {
-  for (int x = 0; x < N; x++)
-    for (int y = 0; y < N; y++) {
-      std::string bad = CheckCell(d, x, y);
-      if (!bad.empty()) return Cell(x, y) + ": " + bad;
-    }
+  const std::string bad = FirstBadGridCell(N, [&](int x, int y) { return CheckCell(d, x, y); });
+  if (!bad.empty()) return bad;
   if (d.colours.empty()) return "the colour list is empty";
   // Colours beyond 1..8 spawn gems that match as usual and draw nothing.
   const std::set<int> distinct(d.colours.begin(), d.colours.end());
@@ -77,15 +64,12 @@ std::string Parse(io::Stream& in, LevelData& d) {
   if (size < MATCH3_LEVEL_HEADER + 4)
     return "the file is shorter than its layout (" + std::to_string(size) + " of " +
            std::to_string(MATCH3_LEVEL_HEADER + 4) + " bytes)";
-  d.boardX = in.ReadInt();
-  d.boardY = in.ReadInt();
-  for (int x = 0; x < N; x++)
-    for (int y = 0; y < N; y++) {
-      d.tile[x][y] = in.ReadInt();
-      d.spawn[x][y] = in.ReadInt();
-      d.kind[x][y] = in.ReadInt();
-      d.value[x][y] = in.ReadInt();
-    }
+  ReadGridCells(in, N, d.boardX, d.boardY, [&](int x, int y) {
+    d.tile[x][y] = in.ReadInt();
+    d.spawn[x][y] = in.ReadInt();
+    d.kind[x][y] = in.ReadInt();
+    d.value[x][y] = in.ReadInt();
+  });
   int count = in.ReadInt();
   if (count < 1) return "the colour list is empty";
   if (count > (size - MATCH3_LEVEL_HEADER - 4) / 4)
@@ -97,33 +81,27 @@ std::string Parse(io::Stream& in, LevelData& d) {
 
 int GoalOf(const LevelData& d) {
   int goal = 0;
-  for (int x = 0; x < N; x++)
-    for (int y = 0; y < N; y++) {
-      goal += d.tile[x][y] == 2 ? 1 : d.tile[x][y] == 3 ? 2 : 0;
-      goal += d.kind[x][y] == CELL_ICE ? 1 : d.kind[x][y] == CELL_BOX ? d.value[x][y] : 0;
-    }
+  ForEachGridCell(N, [&](int x, int y) {
+    goal += d.tile[x][y] == 2 ? 1 : d.tile[x][y] == 3 ? 2 : 0;
+    goal += d.kind[x][y] == CELL_ICE ? 1 : d.kind[x][y] == CELL_BOX ? d.value[x][y] : 0;
+  });
   return goal;
 }
 
 void Apply(const LevelData& d) {
   Match3BoardX = d.boardX;
   Match3BoardY = d.boardY;
-  for (int x = 0; x < N; x++)
-    for (int y = 0; y < N; y++) {
-      Match3Tile[x][y] = d.tile[x][y];
-      Match3Spawn[x][y] = d.spawn[x][y];
-      Match3Kind[x][y] = d.kind[x][y];
-      Match3Value[x][y] = static_cast<float>(d.value[x][y]);
-    }
+  ForEachGridCell(N, [&](int x, int y) {
+    Match3Tile[x][y] = d.tile[x][y];
+    Match3Spawn[x][y] = d.spawn[x][y];
+    Match3Kind[x][y] = d.kind[x][y];
+    Match3Value[x][y] = static_cast<float>(d.value[x][y]);
+  });
   Match3Colours.assign(d.colours.begin(), d.colours.end());
   Match3Goal = GoalOf(d);
 }
 
 // ---- Compiler -------------------------------------------------------------
-
-[[noreturn]] void Fail(int line, const std::string& why) {
-  LayoutFail("match3", line, why);
-}
 
 void PutFloor(LevelData& d, int x, int y, char ch, int line) {
   switch (ch) {
@@ -146,7 +124,7 @@ void PutFloor(LevelData& d, int x, int y, char ch, int line) {
       d.tile[x][y] = -2;
       break;
     default:
-      Fail(line, std::string("unknown floor '") + ch + "'");
+      LayoutFail(LevelData::GAME, line, std::string("unknown floor '") + ch + "'");
   }
 }
 
@@ -168,7 +146,7 @@ void PutItem(LevelData& d, int x, int y, char ch, int line) {
   } else if (ch == 'B' || ch == 'D' || ch == 'L') {
     kind = ch == 'B' ? CELL_BOMB : ch == 'D' ? CELL_DYNAMITE : CELL_LIGHTNING;
   } else {
-    Fail(line, std::string("unknown item '") + ch + "'");
+    LayoutFail(LevelData::GAME, line, std::string("unknown item '") + ch + "'");
   }
 }
 
@@ -189,8 +167,8 @@ std::string CheckRefill(const LevelData& d) {
         const bool lid = iceStands && d.kind[x][y] == CELL_ICE;
         reach[x][y] = fed && !lid;
         if (fed || lid) continue;
-        return Cell(x, y) + (iceStands ? " is cut off from every spawn cell by ice"
-                                       : " can never be refilled from a spawn cell");
+        return GridCellName(x, y) + (iceStands ? " is cut off from every spawn cell by ice"
+                                               : " can never be refilled from a spawn cell");
       }
   }
   return "";
@@ -202,43 +180,21 @@ void PlaceBoard(LevelData& d) {
       [&](int x, int y) { return d.tile[x][y] != 0; }, d.boardX, d.boardY);
 }
 
+std::string CheckLayout(const LevelData& d) {
+  const std::string bad = Validate(d);
+  return bad.empty() ? CheckRefill(d) : bad;
+}
+
+std::vector<int> CellValues(const LevelData& d, int x, int y) {
+  return {d.tile[x][y], d.spawn[x][y], d.kind[x][y], d.value[x][y]};
+}
+
 }  // namespace
 
 std::string Match3ReadLevel(io::Stream& in) {
-  LevelData d;
-  std::string error = Parse(in, d);
-  if (error.empty()) Apply(d);
-  return error;
+  return ReadGridLevel<LevelData>(in);
 }
 
 std::vector<uint8_t> CompileMatch3Level(const std::string& text) {
-  const LevelLayout layout = ParseLevelLayout(text, "match3", N, {"floor", "items"});
-  LevelData d;
-  for (int y = 0; y < N; y++) {
-    const LevelLayout::Row& floor = layout.grids.at("floor")[y];
-    const LevelLayout::Row& items = layout.grids.at("items")[y];
-    for (int x = 0; x < N; x++) {
-      PutFloor(d, x, y, floor.cells[x], floor.line);
-      PutItem(d, x, y, items.cells[x], items.line);
-    }
-  }
-  d.colours = layout.colours;
-  d.boardX = layout.boardX, d.boardY = layout.boardY;
-  if (!layout.placed) PlaceBoard(d);
-  const int line = layout.lastLine;
-  std::string bad = Validate(d);
-  if (bad.empty()) bad = CheckRefill(d);
-  if (!bad.empty()) Fail(line, bad);
-  CheckLayoutGoal(layout, "match3", GoalOf(d));
-
-  std::vector<uint8_t> out;
-  WriteLevelInt(out, d.boardX);
-  WriteLevelInt(out, d.boardY);
-  for (int x = 0; x < N; x++)
-    for (int y = 0; y < N; y++)
-      for (int v : {d.tile[x][y], d.spawn[x][y], d.kind[x][y], d.value[x][y]})
-        WriteLevelInt(out, v);
-  WriteLevelInt(out, static_cast<int32_t>(d.colours.size()));
-  for (int c : d.colours) WriteLevelInt(out, c);
-  return out;
+  return CompileGridLevel<LevelData>(text);
 }
