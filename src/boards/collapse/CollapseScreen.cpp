@@ -16,18 +16,12 @@
 #include "boards/collapse/CollapseLevel.h"
 #include "boards/collapse/CollapseResources.h"
 #include "boards/frame/BoardScreen.h"
-#include "boards/frame/PauseTable.h"
-#include "boards/frame/Statistic.h"
 #include "boards/frame/TimeBar.h"
-#include "boards/frame/TimeIsUp.h"
-#include "boards/frame/UpperCase.h"
-#include "data/GameText.h"
 #include "data/Profile.h"
 #include "data/Resources.h"
 #include "effects/BoardFX.h"
 #include "effects/Text.h"
 #include "platform/Input.h"
-#include "platform/System.h"
 #include "side/BoardTips.h"
 #include "side/Shake.h"
 
@@ -106,13 +100,6 @@ void BeamStrike(int px, int py) {
 }
 
 // ---- the frame ----
-
-void AnnounceNoMoves() {
-  CollReshuffle = 1;
-  CollNoMovesText =
-      TText::Create(StartFont, UpperCase(GameText.Find("NO_MORE_MOVES")), 510, 270, 0);
-  Sound::Play(TimeIsUpSound);
-}
 
 void ClearMarks() {
   std::memset(CollMark, 0, sizeof CollMark);
@@ -209,16 +196,11 @@ void CollLoop() {
 }
 
 void CollLoadLevel() {
-  if (!CurrentLevel) sys::Fatal("Level = Null");
-  const std::string file = CurrentLevel->File;
-  io::StreamRef in = OpenLevelFile(file);
-  const std::string error = CollReadLevel(*in);
-  if (!error.empty()) {
-    ClearBoard();
-    CollReset();
-    RefuseLevel(file, error);
+  if (!ReadCurrentLevel(CollReadLevel, [] {
+        ClearBoard();
+        CollReset();
+      }))
     return;
-  }
   BoardLevel = CurrentLevel;
   CollConnectHooks();
   CollInitBoard();
@@ -248,20 +230,12 @@ void CollReset() {
     }
   std::fill(std::begin(CollQueueX), std::end(CollQueueX), -1);
   std::fill(std::begin(CollQueueY), std::end(CollQueueY), -1);
-  TText::TextList.clear();
-  TShineFX::Clear();
   CollClearLists();
-  PauseTable = nullptr;
-  TimeIsUp = nullptr;
-  LevelStatistic = nullptr;
+  ClearBoardFrame();
 }
 
 void CollUpdate() {
-  if (QuitShown) return;
-  UpdateCollapseFon();
-  CollUpdateFX();
-  TText::Update();
-  if (RunBoardOverlay(kCollScreen)) return;
+  if (!StartBoardUpdate(kCollScreen, UpdateCollapseFon, CollUpdateFX)) return;
   CollUpdateHover();
   if (!CollWon()) CollFindGroup();
   CollClick();
@@ -295,41 +269,27 @@ void CollCheckComplete() {
 }
 
 void CollUpdatePanel() {
-  UpdatePauseButton();
-  if (RelaxMode) {
-    CollTimeBar->Update(0);
-    return;
-  }
-  CollTimeBar->Update(TIME_PER_FRAME);
-  // Once the last target is hit the level is won, even if the bar runs out meanwhile.
-  if (CollTimeBar->Value <= 0 && !CollWon()) StartTimeIsUp("");
+  UpdateBoardPanel(*CollTimeBar, TIME_PER_FRAME, CollWon());
 }
 
 void CollNoMoreMoves() {
   if (CollReshuffle == 0 && ++CollIdleTimer > IDLE_LIMIT) {
     CollIdleTimer = 0;
-    if (CollNoMoves()) AnnounceNoMoves();
+    if (CollNoMoves()) AnnounceNoMoves(CollReshuffle, CollNoMovesText);
   }
-  if (CollReshuffle == 1 && CollNoMovesText && CollNoMovesText->Destroy) {
-    CollClearOneColour();
-    CollNoMovesText = nullptr;
-    CollReshuffle = 0;
-  }
+  if (NoMovesAnnounced(CollReshuffle, CollNoMovesText)) CollClearOneColour();
 }
 
 void CollDraw() {
-  gfx::Cls();
-  ScreenShake.Start();
-  DrawCollapseFon();
-  CollDrawTiles();
-  CollDrawGems();
-  CollDrawPanel();
-  CollDrawBonus();
-  CollDrawFX();
-  TText::Draw();
-  ScreenShake.Stop();
-  if (PauseTable) PauseTable->Draw();
-  if (LevelStatistic) LevelStatistic->Draw();
+  DrawBoardFrame([] {
+    DrawCollapseFon();
+    CollDrawTiles();
+    CollDrawGems();
+    CollDrawPanel();
+    CollDrawBonus();
+    CollDrawFX();
+    TText::Draw();
+  });
 }
 
 void CollDrawTiles() {

@@ -6,12 +6,17 @@
 #include "audio/Audio.h"
 #include "boards/frame/PauseTable.h"
 #include "boards/frame/Statistic.h"
+#include "boards/frame/TimeBar.h"
 #include "boards/frame/TimeIsUp.h"
+#include "boards/frame/UpperCase.h"
 #include "data/GameText.h"
 #include "data/PakFile.h"
 #include "data/Profile.h"
+#include "effects/BoardFX.h"
 #include "effects/Text.h"
+#include "platform/Graphics.h"
 #include "platform/System.h"
+#include "side/Shake.h"
 #include "side/Tips.h"
 
 namespace {
@@ -139,4 +144,64 @@ void AnnounceLevelStart() {
 void AnnounceLevelStart(int delay) {
   TText::Create(StartFont, "LEVEL " + CurrentLevel->Name, 510, 270, delay);
   Sound::Play(StartLevelSound);
+}
+
+bool ReadCurrentLevel(std::string (*read)(io::Stream& in), void (*refused)()) {
+  if (!CurrentLevel) sys::Fatal("Level = Null");
+  const std::string file = CurrentLevel->File;
+  io::StreamRef in = OpenLevelFile(file);
+  const std::string error = read(*in);
+  if (error.empty()) return true;
+  if (refused) refused();
+  RefuseLevel(file, error);
+  return false;
+}
+
+bool StartBoardUpdate(const TBoardScreen& board, void (*updateBackground)(),
+                      void (*updateEffects)()) {
+  if (QuitShown) return false;
+  updateBackground();
+  updateEffects();
+  TText::Update();
+  return !RunBoardOverlay(board);
+}
+
+void DrawBoardFrame(void (*drawScene)()) {
+  gfx::Cls();
+  ScreenShake.Start();
+  drawScene();
+  ScreenShake.Stop();
+  if (PauseTable) PauseTable->Draw();
+  if (LevelStatistic) LevelStatistic->Draw();
+}
+
+void UpdateBoardPanel(TTimeBar& bar, float perFrame, bool won) {
+  UpdatePauseButton();
+  if (RelaxMode) {
+    bar.Update(0);
+    return;
+  }
+  bar.Update(perFrame);
+  if (bar.Value <= 0 && !won) StartTimeIsUp("");
+}
+
+void ClearBoardFrame() {
+  TText::TextList.clear();
+  TShineFX::Clear();
+  PauseTable = nullptr;
+  TimeIsUp = nullptr;
+  LevelStatistic = nullptr;
+}
+
+void AnnounceNoMoves(int& reshuffle, std::shared_ptr<TText>& text) {
+  reshuffle = 1;
+  text = TText::Create(StartFont, UpperCase(GameText.Find("NO_MORE_MOVES")), 510, 270, 0);
+  Sound::Play(TimeIsUpSound);
+}
+
+bool NoMovesAnnounced(int& reshuffle, std::shared_ptr<TText>& text) {
+  if (reshuffle != 1 || !text || !text->Destroy) return false;
+  text = nullptr;
+  reshuffle = 0;
+  return true;
 }

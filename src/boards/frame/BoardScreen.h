@@ -2,11 +2,15 @@
 // restart in place, the end of a won level, and opening a level file.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "adventure/Level.h"
 #include "data/Resources.h"
 #include "platform/Stream.h"
+
+class TText;
+class TTimeBar;
 
 // One board screen, described by its state, game name, track and steps.
 struct TBoardScreen {
@@ -52,3 +56,31 @@ void RefuseLevel(const std::string& file, const std::string& reason);
 void AnnounceLevelStart();
 // The same with the text waiting `delay` frames before it shows.
 void AnnounceLevelStart(int delay);
+
+// Reads the level file of CurrentLevel with the board's reader. A missing file ends the
+// program; a file the board cannot use is refused, after `refused` (when given) has tidied
+// the board. True when the level was read.
+bool ReadCurrentLevel(std::string (*read)(io::Stream& in), void (*refused)() = nullptr);
+
+// The start of a board's logic frame: nothing while the quit table shows; otherwise the
+// background, the effects, the texts and then the overlays. True when the board's own steps
+// may run.
+bool StartBoardUpdate(const TBoardScreen& board, void (*updateBackground)(),
+                      void (*updateEffects)());
+
+// The frame's picture: the board's scene, shaken with the screen, then the pause table and
+// the statistics over it.
+void DrawBoardFrame(void (*drawScene)());
+
+// The pause button, and the time bar running down by `perFrame` (held full in relaxed mode).
+// Once the level is won it is won, even if the bar runs out meanwhile.
+void UpdateBoardPanel(TTimeBar& bar, float perFrame, bool won);
+
+// What every board's reset clears after its own lists: texts, shines and the overlays.
+void ClearBoardFrame();
+
+// The "no more moves" announcement: shown and sounded, and the board's reshuffle waits for it.
+void AnnounceNoMoves(int& reshuffle, std::shared_ptr<TText>& text);
+// True once a waiting announcement has begun to leave: it is let go and the reshuffle is
+// due now.
+bool NoMovesAnnounced(int& reshuffle, std::shared_ptr<TText>& text);

@@ -10,23 +10,17 @@
 #include "app/ScreenLoops.h"
 #include "audio/Audio.h"
 #include "boards/frame/BoardScreen.h"
-#include "boards/frame/PauseTable.h"
-#include "boards/frame/Statistic.h"
 #include "boards/frame/TimeBar.h"
-#include "boards/frame/TimeIsUp.h"
-#include "boards/frame/UpperCase.h"
 #include "boards/match3/Match3Board.h"
 #include "boards/match3/Match3Bonus.h"
 #include "boards/match3/Match3Glow.h"
 #include "boards/match3/Match3Level.h"
 #include "boards/match3/Match3Resources.h"
-#include "data/GameText.h"
 #include "data/Profile.h"
 #include "data/Resources.h"
 #include "effects/Text.h"
 #include "platform/Input.h"
 #include "platform/Stream.h"
-#include "platform/System.h"
 #include "side/BoardTips.h"
 #include "side/Match3Tips.h"
 #include "side/Shake.h"
@@ -165,13 +159,6 @@ void UpdatePulse() {
   }
 }
 
-void AnnounceNoMoves() {
-  Match3Reshuffle = 1;
-  Match3NoMovesText =
-      TText::Create(StartFont, UpperCase(GameText.Find("NO_MORE_MOVES")), 510, 270, 0);
-  Sound::Play(TimeIsUpSound);
-}
-
 void FinishLevel() {
   Match3Bonus->ToPutNoAnim();
   Match3CompleteTimer = 0;
@@ -282,14 +269,7 @@ void Match3Loop() {
 }
 
 void Match3LoadLevel() {
-  if (!CurrentLevel) sys::Fatal("Level = Null");
-  const std::string file = CurrentLevel->File;
-  io::StreamRef in = OpenLevelFile(file);
-  const std::string error = Match3ReadLevel(*in);
-  if (!error.empty()) {
-    RefuseLevel(file, error);
-    return;
-  }
+  if (!ReadCurrentLevel(Match3ReadLevel)) return;
   BoardLevel = CurrentLevel;
   Match3ConnectHooks();
   Match3Reset();
@@ -313,24 +293,14 @@ void Match3Reset() {
   Score::SetTemp();
   Match3Bonus->Reset();
   Match3Hint->Reset();
-  TText::TextList.clear();
-  TShineFX::Clear();
   Match3ClearLists();
-  PauseTable = nullptr;
-  TimeIsUp = nullptr;
-  LevelStatistic = nullptr;
+  ClearBoardFrame();
 }
 
 void Match3Update() {
-  if (QuitShown) {
-    // The quit table needs the mouse pointer: the hammer goes back to its bar.
-    Match3Bonus->ToPutNoAnim();
-    return;
-  }
-  UpdateMatch3Fon();
-  Match3UpdateFX();
-  TText::Update();
-  if (RunBoardOverlay(kMatch3Screen)) return;
+  // The quit table needs the mouse pointer: the hammer goes back to its bar.
+  if (QuitShown) Match3Bonus->ToPutNoAnim();
+  if (!StartBoardUpdate(kMatch3Screen, UpdateMatch3Fon, Match3UpdateFX)) return;
   Match3UpdateHover();
   Match3Input();
   Match3UpdateBoard();
@@ -369,25 +339,14 @@ void Match3NoMoreMoves() {
     if (Match3FindMove(x, y, dir))
       Match3Hint->Show(x, y, dir);
     else
-      AnnounceNoMoves();
+      AnnounceNoMoves(Match3Reshuffle, Match3NoMovesText);
   }
-  if (Match3Reshuffle == 1 && Match3NoMovesText && Match3NoMovesText->Destroy) {
-    Match3ClearOneColour();
-    Match3NoMovesText = nullptr;
-    Match3Reshuffle = 0;
-  }
+  if (NoMovesAnnounced(Match3Reshuffle, Match3NoMovesText)) Match3ClearOneColour();
   Match3Hint->Update();
 }
 
 void Match3UpdatePanel() {
-  UpdatePauseButton();
-  if (RelaxMode) {
-    Match3TimeBar->Update(0);
-  } else {
-    Match3TimeBar->Update(TIME_PER_FRAME);
-    // Once the last target is hit the level is won, even if the bar runs out meanwhile.
-    if (Match3TimeBar->Value <= 0 && !Match3Won()) StartTimeIsUp("");
-  }
+  UpdateBoardPanel(*Match3TimeBar, TIME_PER_FRAME, Match3Won());
   Match3Bonus->Update();
 }
 
@@ -397,18 +356,15 @@ void Match3CheckComplete() {
 }
 
 void Match3Draw() {
-  gfx::Cls();
-  ScreenShake.Start();
-  DrawMatch3Fon();
-  Match3DrawTiles();
-  Match3DrawElements();
-  Match3Hint->Draw();
-  Match3DrawPanel();
-  TText::Draw();
-  Match3DrawFX();
-  ScreenShake.Stop();
-  if (PauseTable) PauseTable->Draw();
-  if (LevelStatistic) LevelStatistic->Draw();
+  DrawBoardFrame([] {
+    DrawMatch3Fon();
+    Match3DrawTiles();
+    Match3DrawElements();
+    Match3Hint->Draw();
+    Match3DrawPanel();
+    TText::Draw();
+    Match3DrawFX();
+  });
 }
 
 void Match3DrawTiles() {

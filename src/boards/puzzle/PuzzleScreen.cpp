@@ -9,9 +9,6 @@
 #include "app/GameState.h"
 #include "app/ScreenLoops.h"
 #include "boards/frame/BoardScreen.h"
-#include "boards/frame/PauseTable.h"
-#include "boards/frame/Statistic.h"
-#include "boards/frame/TimeIsUp.h"
 #include "boards/puzzle/PuzzleBoard.h"
 #include "boards/puzzle/PuzzleGlow.h"
 #include "boards/puzzle/PuzzleLevel.h"
@@ -23,7 +20,6 @@
 #include "platform/Input.h"
 #include "platform/System.h"
 #include "side/BoardTips.h"
-#include "side/Shake.h"
 
 namespace {
 
@@ -106,21 +102,13 @@ void PuzzleReset() {
   PuzzleButtonState = 0;
   TGlow_Puzzle::Reset();
   Score::SetTemp();
-  TText::TextList.clear();
-  TShineFX::Clear();
   if (PuzzleBin) PuzzleBin->Reset();
   PuzzleClearLists();
-  PauseTable = nullptr;
-  TimeIsUp = nullptr;
-  LevelStatistic = nullptr;
+  ClearBoardFrame();
 }
 
 void PuzzleUpdate() {
-  if (QuitShown) return;
-  UpdatePuzzleFon();
-  PuzzleUpdateFX();
-  TText::Update();
-  if (RunBoardOverlay(kPuzzleScreen)) return;
+  if (!StartBoardUpdate(kPuzzleScreen, UpdatePuzzleFon, PuzzleUpdateFX)) return;
   PuzzleUpdateTiles();
   PuzzleUpdatePieces();
   PuzzleUpdateBonus();
@@ -128,18 +116,15 @@ void PuzzleUpdate() {
 }
 
 void PuzzleDraw() {
-  gfx::Cls();
-  ScreenShake.Start();
-  DrawPuzzleFon();
-  PuzzleDrawTiles();
-  PuzzleDrawBonus();
-  PuzzleDrawPanel();
-  PuzzleDrawPieces();
-  PuzzleDrawFX();
-  TText::Draw();
-  ScreenShake.Stop();
-  if (PauseTable) PauseTable->Draw();
-  if (LevelStatistic) LevelStatistic->Draw();
+  DrawBoardFrame([] {
+    DrawPuzzleFon();
+    PuzzleDrawTiles();
+    PuzzleDrawBonus();
+    PuzzleDrawPanel();
+    PuzzleDrawPieces();
+    PuzzleDrawFX();
+    TText::Draw();
+  });
 }
 
 void PuzzleDrawTiles() {
