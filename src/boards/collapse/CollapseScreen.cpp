@@ -15,6 +15,7 @@
 #include "boards/collapse/CollapseGlow.h"
 #include "boards/collapse/CollapseLevel.h"
 #include "boards/collapse/CollapseResources.h"
+#include "boards/frame/BoardEffects.h"
 #include "boards/frame/BoardScreen.h"
 #include "boards/frame/TimeBar.h"
 #include "data/Profile.h"
@@ -48,21 +49,10 @@ bool CollWon() {
 
 // ---- what the rules show and play ----
 
-const audio::SoundRef* RuleSound(const std::string& name) {
-  static const std::pair<const char*, const audio::SoundRef*> sounds[] = {
-      {"Piece2.ogg", &Piece2Sound},      {"Wrong.ogg", &WrongSound}, {"Ice.ogg", &IceSound},
-      {"Board.ogg", &BoardSound},        {"Roket.ogg", &RoketSound}, {"Bomb.ogg", &BombSound},
-      {"Lightning.ogg", &LightningSound}};
-  for (const auto& [file, sound] : sounds)
-    if (name == file) return sound;
-  return nullptr;
-}
-
-void Burst(const EmitterRef& emitter, int x, int y, int count) {
-  if (!emitter) return;
-  emitter->SetPosition(x, y);
-  emitter->CreateParticle(count);
-}
+const TRuleSound kRuleSounds[] = {
+    {"Piece2.ogg", &Piece2Sound},      {"Wrong.ogg", &WrongSound}, {"Ice.ogg", &IceSound},
+    {"Board.ogg", &BoardSound},        {"Roket.ogg", &RoketSound}, {"Bomb.ogg", &BombSound},
+    {"Lightning.ogg", &LightningSound}};
 
 // Particles of a strip emitter drawn only from the frames first..last.
 void BurstFrames(const EmitterRef& emitter, int x, int y, int first, int last, int count) {
@@ -92,11 +82,6 @@ void Blast(int x, int y) {
   Burst(BombEmitter, CollCellCentreX(x), CollCellCentreY(y), 35);
   Burst(WaveEmitter, CollCellCentreX(x), CollCellCentreY(y), 1);
   ScreenShake.Create();
-}
-
-void BeamStrike(int px, int py) {
-  ScreenShake.Create();
-  Burst(FlashEmitter, px - 10, py - 256, 100);
 }
 
 // ---- the frame ----
@@ -169,9 +154,7 @@ const TBoardScreen kCollScreen{.State = STATE_COLLAPSE,
 
 void CollConnectHooks() {
   CollEvents hooks;
-  hooks.PlaySound = [](const std::string& name) {
-    if (const audio::SoundRef* sound = RuleSound(name)) Sound::Play(*sound);
-  };
+  hooks.PlaySound = [](const std::string& name) { PlayRuleSound(kRuleSounds, name); };
   hooks.AddScore = [](int points) { Score::Plus(points); };
   hooks.ScorePopup = [](int points) {
     TScoreFX::Create(ScoreFont, input::MouseX() - 10, input::MouseY() - 20,

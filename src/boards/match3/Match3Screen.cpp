@@ -9,6 +9,7 @@
 #include "app/GameState.h"
 #include "app/ScreenLoops.h"
 #include "audio/Audio.h"
+#include "boards/frame/BoardEffects.h"
 #include "boards/frame/BoardScreen.h"
 #include "boards/frame/TimeBar.h"
 #include "boards/match3/Match3Board.h"
@@ -62,27 +63,15 @@ std::string Prefixed(const char* sign, int n) {
 
 // ---- what the rules show and play ----
 
-const audio::SoundRef* RuleSound(const std::string& name) {
-  static const std::pair<const char*, const audio::SoundRef*> sounds[] = {
-      {"Wrong.ogg", &WrongSound},
-      {"Bomb.ogg", &BombSound},
-      {"Lightning.ogg", &LightningSound},
-      {"Bonus_Active.ogg", &Bonus_ActiveSound},
-      {"Tile1.ogg", &Tile1Sound},
-      {"Piece1.ogg", &Piece1Sound},
-      {"Ice.ogg", &IceSound},
-      {"Board.ogg", &BoardSound},
-      {"Piece_Click.ogg", &Piece_ClickSound}};
-  for (const auto& [file, sound] : sounds)
-    if (name == file) return sound;
-  return nullptr;
-}
-
-void Burst(const EmitterRef& emitter, int x, int y, int count) {
-  if (!emitter) return;
-  emitter->SetPosition(x, y);
-  emitter->CreateParticle(count);
-}
+const TRuleSound kRuleSounds[] = {{"Wrong.ogg", &WrongSound},
+                                  {"Bomb.ogg", &BombSound},
+                                  {"Lightning.ogg", &LightningSound},
+                                  {"Bonus_Active.ogg", &Bonus_ActiveSound},
+                                  {"Tile1.ogg", &Tile1Sound},
+                                  {"Piece1.ogg", &Piece1Sound},
+                                  {"Ice.ogg", &IceSound},
+                                  {"Board.ogg", &BoardSound},
+                                  {"Piece_Click.ogg", &Piece_ClickSound}};
 
 void TileHit(int x, int y, int floor) {
   if (!Tile1Emitter) return;
@@ -118,11 +107,6 @@ void BonusCreated(int x, int y, int kind) {
   HammerShineEmitter->SetPosition(cx, cy);
   for (float spin : {1.5f, -1.0f, -0.5f})
     if (TParticle* p = HammerShineEmitter->AddParticle()) p->AngleDelta = spin;
-}
-
-void BeamStrike(int px, int py) {
-  ScreenShake.Create();
-  Burst(FlashEmitter, px - 10, py - 256, 100);
 }
 
 // ---- the frame ----
@@ -228,9 +212,7 @@ const EmitterRef* const kEmitters[] = {
 
 void Match3ConnectHooks() {
   Match3Events hooks;
-  hooks.PlaySound = [](const std::string& name) {
-    if (const audio::SoundRef* sound = RuleSound(name)) Sound::Play(*sound);
-  };
+  hooks.PlaySound = [](const std::string& name) { PlayRuleSound(kRuleSounds, name); };
   hooks.AddScore = [](int points) { Score::Plus(points); };
   hooks.AddEnergy = [] {
     if (Match3Bonus) Match3Bonus->AddEnergy();

@@ -8,6 +8,7 @@
 #include "app/Display.h"
 #include "app/FrameLoop.h"
 #include "audio/Audio.h"
+#include "boards/frame/BoardEffects.h"
 #include "boards/frame/BoardScreen.h"
 #include "boards/frame/PauseTable.h"
 #include "boards/frame/Statistic.h"
@@ -32,12 +33,6 @@ constexpr float DEG = 3.14159265358979f / 180.0f;
 
 void Play(const SoundRef& sound) {
   if (sound) Sound::Play(sound);
-}
-
-void Burst(const EmitterRef& emitter, int x, int y, int count) {
-  if (!emitter) return;
-  emitter->SetPosition(x, y);
-  emitter->CreateParticle(count);
 }
 
 void ScorePopup(const FontRef& font, int x, int y, int points) {
