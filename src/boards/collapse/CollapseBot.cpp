@@ -214,15 +214,9 @@ class Bot {
     CollHooks.AddScore = [this](int points) { result.score += points; };
     CollHooks.ClickHit = [this] { return clickNow; };
     ResetLevel();
-    float bar = opt.timeBarWidth;
-    for (result.frames = 0; result.frames < opt.maxFrames; result.frames++) {
-      Frame(bar);
-      if (completeTimer > COMPLETE_FRAMES) {
-        result.won = true;
-        break;
-      }
-      if (bar <= 0) break;
-    }
+    static_cast<TBotRun&>(result) = RunBotFrames(
+        opt, TIME_PER_FRAME, [this] { Frame(); },
+        [this] { return completeTimer > COMPLETE_FRAMES; });
     result.goalLeft = CollGoal;
     return result;
   }
@@ -255,7 +249,7 @@ class Bot {
   }
 
   // One frame in the order of the screen's logic frame.
-  void Frame(float& bar) {
+  void Frame() {
     Aim();
     if (CollGoal > 0) CollFindGroup();
     CollClick();
@@ -265,7 +259,6 @@ class Bot {
     CollRefill();
     if (CollGoal <= 0) completeTimer++;
     CollUpdateBonus();
-    if (!opt.relaxed) bar = bar > 0 ? bar - TIME_PER_FRAME : 0;
     NoMoreMoves();
   }
 

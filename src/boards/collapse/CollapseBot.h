@@ -1,18 +1,15 @@
 // A headless player for collapse levels: it plays the loaded level through the real
 // rules, frame by frame at the screen's rhythm, and reports whether it won in time.
 #pragma once
+#include "boards/frame/BotRun.h"
 
-struct CollBotOptions {
-  float timeBarWidth = 300;     // pixels of the full time bar; timed mode drains 0.015 per frame
-  bool relaxed = false;         // relaxed mode: the bar never drains
+// Timed mode drains the bar by 0.015 a frame.
+struct CollBotOptions : TBotClock {
   int thinkFrames = 30;         // frames the bot looks at a still board before it clicks
   int noMovesTextFrames = 145;  // how long the "no more moves" text stays before it leaves
-  int maxFrames = 200000;       // safety stop for relaxed runs
 };
 
-struct CollBotResult {
-  bool won = false;
-  int frames = 0;      // frames played until the level ended (or the bar emptied)
+struct CollBotResult : TBotRun {
   int clicks = 0;      // groups removed
   int reshuffles = 0;  // times the board ran out of moves
   int score = 0;       // points scored on the board

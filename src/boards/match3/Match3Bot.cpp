@@ -132,15 +132,9 @@ class Bot {
     Match3Hooks.AddEnergy = [this] { hammer.AddEnergy(); };
     Match3Hooks.AddScore = [this](int points) { result.score += points; };
     ResetLevel();
-    float bar = opt.timeBarWidth;
-    for (result.frames = 0; result.frames < opt.maxFrames; result.frames++) {
-      Frame(bar);
-      if (completeTimer > COMPLETE_FRAMES) {
-        result.won = true;
-        break;
-      }
-      if (bar <= 0) break;
-    }
+    static_cast<TBotRun&>(result) = RunBotFrames(
+        opt, TIME_PER_FRAME, [this] { Frame(); },
+        [this] { return completeTimer > COMPLETE_FRAMES; });
     result.goalLeft = Match3Goal;
     return result;
   }
@@ -161,13 +155,12 @@ class Bot {
   }
 
   // One frame in the order of the screen's logic frame.
-  void Frame(float& bar) {
+  void Frame() {
     if (Match3Goal != 0) Input();
     Match3UpdateBoard();
     Match3Gravity();
     Match3Refill();
     NoMoreMoves();
-    if (!opt.relaxed) bar = bar > 0 ? bar - TIME_PER_FRAME : 0;
     UpdateHammer();
     if (Match3Goal == 0) completeTimer++;
     Match3Frame += 1;
@@ -304,7 +297,9 @@ bool Bot::BestStrike(int& sx, int& sy) {
 
 }  // namespace
 
-bool Match3BotMove(int& ax, int& ay, int& bx, int& by) { return Bot::BestMove(ax, ay, bx, by); }
+bool Match3BotMove(int& ax, int& ay, int& bx, int& by) {
+  return Bot::BestMove(ax, ay, bx, by);
+}
 
 Match3BotResult Match3PlayLevel(const Match3BotOptions& options) {
   Match3Events saved = Match3Hooks;

@@ -1,19 +1,16 @@
 // A headless player for match3 levels: it plays the loaded level through the real
 // rules, frame by frame at the screen's rhythm, and reports whether it won in time.
 #pragma once
+#include "boards/frame/BotRun.h"
 
-struct Match3BotOptions {
-  float timeBarWidth = 300;     // pixels of the full time bar; timed mode drains 0.012 per frame
-  bool relaxed = false;         // relaxed mode: the bar never drains
+// Timed mode drains the bar by 0.012 a frame.
+struct Match3BotOptions : TBotClock {
   int thinkFrames = 45;         // frames the bot looks at a still board before it swaps
   int aimFrames = 20;           // frames between taking the hammer and striking
   int noMovesTextFrames = 145;  // how long the "no more moves" text stays before it leaves
-  int maxFrames = 200000;       // safety stop for relaxed runs
 };
 
-struct Match3BotResult {
-  bool won = false;
-  int frames = 0;      // frames played until the level ended (or the bar emptied)
+struct Match3BotResult : TBotRun {
   int moves = 0;       // swaps made
   int strikes = 0;     // hammer strikes
   int reshuffles = 0;  // times the board ran out of moves

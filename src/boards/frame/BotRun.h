@@ -1,0 +1,22 @@
+// What the boards' headless players share: frames at the screen's rhythm against the level's
+// time bar.
+#pragma once
+#include <functional>
+
+// The time bar a headless run plays against.
+struct TBotClock {
+  float timeBarWidth = 300;  // pixels of the full time bar
+  bool relaxed = false;      // relaxed mode: the bar never drains
+  int maxFrames = 200000;    // safety stop for relaxed runs
+};
+
+// How a headless run ended.
+struct TBotRun {
+  bool won = false;
+  int frames = 0;  // frames played until the level ended (or the bar emptied)
+};
+
+// Runs `frame` once a frame, the bar losing `perFrame` after each, until `complete` says the
+// level is done (won), the bar is empty or maxFrames have passed.
+TBotRun RunBotFrames(const TBotClock& clock, float perFrame, const std::function<void()>& frame,
+                     const std::function<bool()>& complete);
