@@ -27,10 +27,6 @@ int Height(const gfx::ImageRef& image) {
   return image ? image->Height() : 0;
 }
 
-void DrawAt(const gfx::ImageRef& image, float x, float y, int frame = 0) {
-  if (image) gfx::DrawImage(*image, x, y, frame);
-}
-
 bool HoverValid() {
   return Match3HoverX >= 0 && Match3HoverY >= 0 && Match3Playable(Match3HoverX, Match3HoverY);
 }
@@ -174,7 +170,7 @@ void TBonus_Match3::Reset() {
 }
 
 void TBonus_Match3::Draw() {
-  if (Procent < FULL) DrawAt(BackImage, X, Y);
+  if (Procent < FULL) gfx::DrawImage(BackImage, X, Y);
   if (Procent > 0) DrawFill();
   if (Active || Kick) {
     if (HoverValid() && Match3Kind[Match3HoverX][Match3HoverY] == CELL_GEM) {
@@ -183,7 +179,7 @@ void TBonus_Match3::Draw() {
                     Match3BoardY + MATCH3_CELL * Match3HoverY, MATCH3_CELL, MATCH3_CELL);
       gfx::SetAlpha(1.0f);
     }
-    DrawAt(CursorImage, CursorX, CursorY, static_cast<int>(CursorFrame));
+    gfx::DrawImage(CursorImage, CursorX, CursorY, static_cast<int>(CursorFrame));
   }
   if (Put) Put->Draw();
 }
@@ -194,19 +190,19 @@ void TBonus_Match3::DrawFill() {
   const int h = static_cast<int>(Procent * Coeff);
   const int t = static_cast<int>(topH - Procent * Coeff + Y);
   gfx::SetViewport(X, t, Width(TopImage), h);
-  DrawAt(TopImage, X, Y);
+  gfx::DrawImage(TopImage, X, Y);
   gfx::SetViewport(0, 0, gfx::SCREEN_W, gfx::SCREEN_H);
   if (Procent >= FULL) {
     gfx::SetAlpha(GlowAlpha);
-    DrawAt(HGlowImage, X, Y);
+    gfx::DrawImage(HGlowImage, X, Y);
     gfx::SetAlpha(1.0f);
     return;
   }
   const int ly = Clamp(t, Y + 7, Y + topH - 5);
-  DrawAt(LineImage, X, ly);
+  gfx::DrawImage(LineImage, X, ly);
   gfx::SetAlpha(GlowAlpha);
   gfx::SetBlend(gfx::LIGHTBLEND);
-  DrawAt(LGlowImage, X, ly);
+  gfx::DrawImage(LGlowImage, X, ly);
   gfx::SetBlend(gfx::ALPHABLEND);
   gfx::SetAlpha(1.0f);
 }
@@ -263,7 +259,7 @@ void TNMMHelp_Match3::Draw() {
   if (!Activ) return;
   gfx::SetAlpha(Alpha);
   gfx::SetRotation(static_cast<float>(Angle));
-  DrawAt(Image, x, y);
+  gfx::DrawImage(Image, x, y);
   gfx::SetRotation(0);
   gfx::SetAlpha(1.0f);
   gfx::SetBlend(gfx::ALPHABLEND);

@@ -80,10 +80,6 @@ struct Match3Fon {
 
 std::unique_ptr<Match3Fon> Background;
 
-void DrawAt(const gfx::ImageRef& image, float x, float y) {
-  if (image) gfx::DrawImage(*image, x, y);
-}
-
 }  // namespace
 
 void LoadMatch3Resources() {
@@ -125,7 +121,7 @@ void LoadMatch3Fon() {
   }
   fon->behind = std::make_unique<TComposedFon>([&f = *fon] {
     gfx::SetBlend(gfx::MASKBLEND);
-    DrawAt(f.fon, 0, 0);
+    gfx::DrawImage(f.fon, 0, 0);
     gfx::SetBlend(gfx::ALPHABLEND);
     f.cloud->Draw();
   });
@@ -150,7 +146,7 @@ void DrawMatch3Fon() {
   const Match3Fon& f = *Background;
   f.behind->Draw();
   TLeaf::Draw();
-  DrawAt(f.interface, 0, 0);
+  gfx::DrawImage(f.interface, 0, 0);
   for (int i : {0, 2, 1}) f.branches[i]->Draw();
   for (auto& tuft : f.grass) tuft->Draw();
   gfx::SetRotation(0.0f);

@@ -50,10 +50,6 @@ bool Match3Won() {
   return Match3Goal <= 0;
 }
 
-void DrawAt(const gfx::ImageRef& image, float x, float y, int frame = 0) {
-  if (image) gfx::DrawImage(*image, x, y, frame);
-}
-
 // A number behind a sign such as "+" or "$".
 std::string Prefixed(const char* sign, int n) {
   std::string text(sign);
@@ -195,10 +191,10 @@ gfx::ImageRef ElementImage(int x, int y, int& frame) {
 void DrawSelection() {
   if (Match3SelectX < 0 || Match3Swapping != 0) return;
   const float cx = Left(Match3SelectX) + HALF_CELL, cy = Top(Match3SelectY) + HALF_CELL;
-  DrawAt(Match3SelectImage, cx, cy);
+  gfx::DrawImage(Match3SelectImage, cx, cy);
   gfx::SetBlend(gfx::LIGHTBLEND);
   gfx::SetAlpha(Match3SelectPulse);
-  DrawAt(Match3SelectGlowImage, cx, cy);
+  gfx::DrawImage(Match3SelectGlowImage, cx, cy);
   gfx::SetBlend(gfx::ALPHABLEND);
   gfx::SetAlpha(1.0f);
 }
@@ -351,9 +347,10 @@ void Match3Draw() {
 
 void Match3DrawTiles() {
   for (int x = 0; x < MATCH3_SIZE; x++)
-    for (int y = 0; y < MATCH3_SIZE; y++) DrawAt(FloorImage(Match3Tile[x][y]), Left(x), Top(y));
+    for (int y = 0; y < MATCH3_SIZE; y++)
+      gfx::DrawImage(FloorImage(Match3Tile[x][y]), Left(x), Top(y));
   if (HoverValid() && !Match3Won())
-    DrawAt(Match3HoverImage, Left(Match3HoverX) + HALF_CELL, Top(Match3HoverY) + HALF_CELL);
+    gfx::DrawImage(Match3HoverImage, Left(Match3HoverX) + HALF_CELL, Top(Match3HoverY) + HALF_CELL);
 }
 
 void Match3DrawElements() {

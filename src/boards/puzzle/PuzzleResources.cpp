@@ -55,10 +55,6 @@ struct PuzzleFon {
 
 std::unique_ptr<PuzzleFon> Background;
 
-void DrawAt(const gfx::ImageRef& image, float x, float y) {
-  if (image) gfx::DrawImage(*image, x, y);
-}
-
 }  // namespace
 
 void LoadPuzzleResources() {
@@ -106,16 +102,16 @@ void DrawPuzzleFon() {
   if (!Background) return;
   const PuzzleFon& f = *Background;
   gfx::SetBlend(gfx::MASKBLEND);
-  DrawAt(f.water, 85, 405);
+  gfx::DrawImage(f.water, 85, 405);
   gfx::SetBlend(gfx::ALPHABLEND);
   f.waterTex->Draw();
-  DrawAt(f.fon, 0, 0);
+  gfx::DrawImage(f.fon, 0, 0);
   f.cloud->Draw();
   for (int i : {0, 4, 3, 2, 1}) f.leaves[i]->Draw();
   for (int i : {1, 0, 2}) f.grass[i]->Draw();
   gfx::SetRotation(0.0f);
   for (auto& b : f.butterflies) b->Draw();
-  DrawAt(f.interface, 0, 0);
+  gfx::DrawImage(f.interface, 0, 0);
 }
 
 void FreePuzzleFon() {
