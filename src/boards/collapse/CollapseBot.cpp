@@ -224,7 +224,8 @@ class Bot {
  private:
   CollBotOptions opt;
   CollBotResult result;
-  int stillFrames = 0, textLeft = 0, completeTimer = 0;
+  TBotNoMoves noMoves;
+  int stillFrames = 0, completeTimer = 0;
   bool clickNow = false;
 
   static void ResetLevel() {
@@ -273,16 +274,10 @@ class Bot {
   }
 
   void NoMoreMoves() {
-    if (CollReshuffle == 1 && --textLeft <= 0) {
-      CollClearOneColour();
-      CollReshuffle = 0;
-    }
+    if (noMoves.TextGone(CollReshuffle)) CollClearOneColour();
     if (CollReshuffle == 1 || ++CollIdleTimer <= IDLE_LIMIT) return;
     CollIdleTimer = 0;
-    if (!CollNoMoves()) return;
-    CollReshuffle = 1;
-    textLeft = opt.noMovesTextFrames;
-    result.reshuffles++;
+    if (CollNoMoves()) noMoves.Announce(CollReshuffle, opt.noMovesTextFrames, result.reshuffles);
   }
 };
 

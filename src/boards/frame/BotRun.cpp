@@ -1,5 +1,17 @@
 #include "boards/frame/BotRun.h"
 
+void TBotNoMoves::Announce(int& reshuffle, int frames, int& reshuffles) {
+  reshuffle = 1;
+  textLeft = frames;
+  reshuffles++;
+}
+
+bool TBotNoMoves::TextGone(int& reshuffle) {
+  if (reshuffle != 1 || --textLeft > 0) return false;
+  reshuffle = 0;
+  return true;
+}
+
 TBotRun RunBotFrames(const TBotClock& clock, float perFrame, const std::function<void()>& frame,
                      const std::function<bool()>& complete) {
   TBotRun run;

@@ -143,7 +143,8 @@ class Bot {
   Match3BotOptions opt;
   Match3BotResult result;
   Hammer hammer;
-  int stillFrames = 0, textLeft = 0, completeTimer = 0;
+  TBotNoMoves noMoves;
+  int stillFrames = 0, completeTimer = 0;
 
   static void ResetLevel() {
     Match3ClearLists();
@@ -167,17 +168,12 @@ class Bot {
   }
 
   void NoMoreMoves() {
-    if (Match3Reshuffle == 1 && --textLeft <= 0) {
-      Match3ClearOneColour();
-      Match3Reshuffle = 0;
-    }
+    if (noMoves.TextGone(Match3Reshuffle)) Match3ClearOneColour();
     if (++Match3IdleTimer <= IDLE_LIMIT) return;
     Match3IdleTimer = 0;
     int x, y, dir;
     if (Match3FindMove(x, y, dir)) return;  // the hint arrow; nothing changes on the board
-    Match3Reshuffle = 1;
-    textLeft = opt.noMovesTextFrames;
-    result.reshuffles++;
+    noMoves.Announce(Match3Reshuffle, opt.noMovesTextFrames, result.reshuffles);
   }
 
   void UpdateHammer() {
