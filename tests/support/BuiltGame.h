@@ -19,11 +19,11 @@
 
 // Archive, texts, audio, display, loading screen, the global set and the pause button, with
 // the clock and the dice as a test wants them. Run from the folder that holds Data.pak.
-inline void StartOnBuiltArchive() {
+inline void StartOnBuiltArchive(uint32_t seed = 7) {
   seams::UseVirtualClock(true, 1000);
   seams::ThrowOnEnd(true);
   input::Reset();
-  rnd::Seed(7);
+  rnd::Seed(seed);
   DataPak = OpenPak("Data.pak");
   LanguageFolder = io::LoadText("pak::Data/Languages/Local.txt");
   GameText.Load(LanguageFolder + "Text.xml");
