@@ -4,12 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/Display.h"
 #include "audio/Audio.h"
+#include "boards/frame/PauseTable.h"
 #include "data/GameText.h"
 #include "data/PakFile.h"
 #include "data/Resources.h"
+#include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Stream.h"
@@ -37,4 +40,21 @@ inline void ReportDraws(benchmark::State& state) {
   state.counters["rotated/frame"] = static_cast<double>(gfx::Stats().rotated) / n;
   state.counters["turned/frame"] = static_cast<double>(gfx::Stats().turned) / n;
   state.counters["keptMiB"] = static_cast<double>(gfx::KeptTurnedBytes()) / (1 << 20);
+}
+
+// The whole run of a board screen's benchmarks, headless: the global set and the pause
+// button, then the board's own set through `load`, freed through `release` at the end.
+inline int RunBoardBenchmarks(int argc, char** argv, void (*load)(), void (*release)()) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (!LoadGlobalSet()) return 1;
+  CreatePauseButton();
+  load();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  release();
+  display::Close();
+  return 0;
 }

@@ -5,15 +5,11 @@
 // Run from the folder that holds Data.pak: cd build/game && ../bench_collapse_frame
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "BenchGame.h"
 #include "adventure/Level.h"
-#include "app/Display.h"
 #include "boards/collapse/CollapseBoard.h"
 #include "boards/collapse/CollapseResources.h"
 #include "boards/collapse/CollapseScreen.h"
-#include "boards/frame/PauseTable.h"
 #include "data/Profile.h"
 #include "platform/Display.h"
 #include "platform/Graphics.h"
@@ -88,26 +84,12 @@ BENCHMARK(BM_CollRules)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollUpdate)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollUpdateAndDraw)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
-// The start-up share the screen needs: archive, texts, global set, then the collapse set.
-bool LoadGame() {
-  if (!LoadGlobalSet()) return false;
-  CreatePauseButton();
-  RelaxMode = 1;  // the clock never ends the run
-  LoadCollapseResources();
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  if (!LoadGame()) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreeCollapseResources();
-  display::Close();
-  return 0;
+  const auto load = [] {
+    RelaxMode = 1;  // the clock never ends the run
+    LoadCollapseResources();
+  };
+  return RunBoardBenchmarks(argc, argv, load, FreeCollapseResources);
 }

@@ -4,26 +4,15 @@
 // Run from the folder that holds Data.pak: cd build/game && ../bench_match3_frame
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "BenchGame.h"
 #include "adventure/Level.h"
-#include "app/Display.h"
-#include "audio/Audio.h"
-#include "boards/frame/PauseTable.h"
 #include "boards/match3/Match3Board.h"
 #include "boards/match3/Match3Resources.h"
 #include "boards/match3/Match3Screen.h"
-#include "data/GameText.h"
-#include "data/PakFile.h"
 #include "data/Profile.h"
-#include "data/Resources.h"
 #include "platform/Display.h"
-#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Random.h"
-#include "platform/Stream.h"
 
 namespace {
 
@@ -72,26 +61,12 @@ void BM_Match3UpdateAndDraw(benchmark::State& state) {
 BENCHMARK(BM_Match3Update)->Arg(1)->Arg(40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Match3UpdateAndDraw)->Arg(1)->Arg(40)->Unit(benchmark::kMillisecond);
 
-// The start-up share the screen needs: archive, texts, global set, then the match3 set.
-bool LoadGame() {
-  if (!LoadGlobalSet()) return false;
-  CreatePauseButton();
-  RelaxMode = 1;  // the clock never ends the run
-  LoadMatch3Resources();
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  if (!LoadGame()) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreeMatch3Resources();
-  display::Close();
-  return 0;
+  const auto load = [] {
+    RelaxMode = 1;  // the clock never ends the run
+    LoadMatch3Resources();
+  };
+  return RunBoardBenchmarks(argc, argv, load, FreeMatch3Resources);
 }

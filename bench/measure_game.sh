@@ -2,7 +2,8 @@
 # Starts the real game under its own X server (Xvfb) and prints what a player's machine pays
 # for it: time to the first window, time until the main menu takes a new player's name, and
 # the CPU share and memory of the untouched main menu, the untouched board of each game (free
-# play's level 1, its first tip showing) and the game paused behind another window.
+# play's level 1, its first tip showing), the island map and the game paused behind another
+# window.
 #
 #   bench/measure_game.sh [game folder] [display number]
 #
@@ -170,3 +171,20 @@ report "untouched collapse board"
 stop_game
 open_board 558
 report "untouched puzzle board"
+stop_game
+
+# The adventure from the menu's Start: the intro comic clicked through to the island map,
+# which shows its first tip.
+start_game
+wait_window
+sleep 8
+click 400 300  # intro: the menu table
+sleep 1
+click 415 186  # Start
+sleep 3
+for _ in $(seq 12); do  # the comic's pages; spare clicks land on the tip's text
+  click 400 300
+  sleep 1
+done
+sleep 3
+report "untouched island map"

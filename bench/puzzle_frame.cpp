@@ -4,11 +4,8 @@
 // Run from the folder that holds Data.pak: cd build/game && ../bench_puzzle_frame
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "BenchGame.h"
 #include "adventure/Level.h"
-#include "boards/frame/PauseTable.h"
 #include "boards/puzzle/PuzzleBoard.h"
 #include "boards/puzzle/PuzzleResources.h"
 #include "boards/puzzle/PuzzleScreen.h"
@@ -76,26 +73,12 @@ BENCHMARK(BM_PuzzleBoardLayers)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PuzzleUpdate)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PuzzleUpdateAndDraw)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
-// The start-up share the screen needs: archive, texts, global set, then the puzzle set.
-bool LoadGame() {
-  if (!LoadGlobalSet()) return false;
-  CreatePauseButton();
-  RelaxMode = 1;  // the conveyor never ends the run
-  LoadPuzzleResources();
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  if (!LoadGame()) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreePuzzleResources();
-  display::Close();
-  return 0;
+  const auto load = [] {
+    RelaxMode = 1;  // the conveyor never ends the run
+    LoadPuzzleResources();
+  };
+  return RunBoardBenchmarks(argc, argv, load, FreePuzzleResources);
 }

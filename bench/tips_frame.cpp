@@ -5,13 +5,10 @@
 // Run from the folder that holds Data.pak: cd build/game && ../bench_tips_frame
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "BenchGame.h"
 #include "adventure/Level.h"
 #include "app/FrameLoop.h"
 #include "app/GameState.h"
-#include "boards/frame/PauseTable.h"
 #include "boards/match3/Match3Resources.h"
 #include "boards/match3/Match3Screen.h"
 #include "data/Profile.h"
@@ -64,16 +61,5 @@ BENCHMARK(BM_BoardFrameWithTip)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  if (!LoadGlobalSet()) return 1;
-  CreatePauseButton();
-  LoadMatch3Resources();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreeMatch3Resources();
-  display::Close();
-  return 0;
+  return RunBoardBenchmarks(argc, argv, LoadMatch3Resources, FreeMatch3Resources);
 }

@@ -17,6 +17,7 @@
 #include "frontend/Dialogs.h"
 #include "platform/Files.h"
 #include "side/Minigame.h"
+#include "support/BuiltGame.h"
 #include "support/MemoryPak.h"
 
 namespace {
@@ -367,19 +368,7 @@ void LeftClick(int x, int y) {
 TEST(MinigameScreen, ABonusRoundOnTheBuiltArchiveFromTitleToTheNextLevel) {
   if (files::FileType("Data.pak") != files::FILETYPE_FILE) GTEST_SKIP() << "no Data.pak here";
   TempAppData appData;
-  seams::UseVirtualClock(true, 1000);
-  seams::ThrowOnEnd(true);
-  input::Reset();
-  rnd::Seed(3);
-  DataPak = OpenPak("Data.pak");
-  LanguageFolder = io::LoadText("pak::Data/Languages/Local.txt");
-  GameText.Load(LanguageFolder + "Text.xml");
-  Audio::Init("DirectSound");
-  InitGraphics(800, 600, 0);
-  ResetFrameLoop();
-  LoadLoadingScreen();
-  LoadResources();
-  CreatePauseButton();
+  StartOnBuiltArchive(3);
   MakePlayer("Ann", 5000);
   PlayMode = PLAY_ADVENTURE;
 

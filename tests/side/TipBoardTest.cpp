@@ -14,7 +14,6 @@
 #include "app/Display.h"
 #include "app/FrameLoop.h"
 #include "app/GameState.h"
-#include "audio/Audio.h"
 #include "boards/collapse/CollapseBoard.h"
 #include "boards/collapse/CollapseResources.h"
 #include "boards/collapse/CollapseScreen.h"
@@ -32,12 +31,11 @@
 #include "data/Resources.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
-#include "platform/Random.h"
-#include "platform/Stream.h"
 #include "platform/TestSeams.h"
 #include "side/CollapseTips.h"
 #include "side/Match3Tips.h"
 #include "side/PuzzleTips.h"
+#include "support/BuiltGame.h"
 
 namespace {
 
@@ -90,19 +88,7 @@ class TipBoardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (files::FileType("Data.pak") != files::FILETYPE_FILE) GTEST_SKIP() << "no Data.pak here";
-    seams::UseVirtualClock(true, 1000);
-    seams::ThrowOnEnd(true);
-    input::Reset();
-    rnd::Seed(7);
-    DataPak = OpenPak("Data.pak");
-    LanguageFolder = io::LoadText("pak::Data/Languages/Local.txt");
-    GameText.Load(LanguageFolder + "Text.xml");
-    Audio::Init("DirectSound");
-    InitGraphics(800, 600, 0);
-    ResetFrameLoop();
-    LoadLoadingScreen();
-    LoadResources();
-    CreatePauseButton();
+    StartOnBuiltArchive();
     ResetProfile();  // a new player: every tip is still to show
     PlayMode = PLAY_FREEPLAY;
   }

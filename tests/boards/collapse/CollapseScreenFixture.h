@@ -1,23 +1,14 @@
-// The collapse screen without its pictures: level files served from an archive in memory, a
-// stand-in time bar, fixed-width fonts, and the player's mouse driven one frame at a time.
+// The collapse screen without its pictures: a stand-in time bar on the board screens' shared
+// set-up.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "../frame/FrameFixture.h"
-#include "adventure/ScoreCoin.h"
+#include "../BoardScreenFixture.h"
 #include "boards/collapse/CollapseBoard.h"
 #include "boards/collapse/CollapseLevel.h"
 #include "boards/collapse/CollapseResources.h"
 #include "boards/collapse/CollapseScreen.h"
 #include "boards/frame/TimeBar.h"
-#include "data/PakFile.h"
-#include "effects/BoardFX.h"
-#include "support/MemoryPak.h"
 
 // Six columns of five rows: target floors with an ice and a board among them.
 inline const char* kCollSmallLevel = R"(colours: 1 2 3
@@ -81,67 +72,37 @@ items:
 ------------
 )";
 
-class CollapseScreenTest : public FrameTest {
- protected:
-  static constexpr int BAR_WIDTH = 300;
+// How the tests drive the collapse screen.
+struct CollapseScreenCalls {
+  static constexpr const char* GAME = "collapse";
+  static void Load() { CollLoadLevel(); }
+  static void Update() { CollUpdate(); }
+  static void Free() {
+    CollHooks = CollEvents{};
+    CollClearLists();
+    FreeCollapseResources();
+  }
+};
 
+class CollapseScreenTest : public BoardScreenTest<CollapseScreenCalls> {
+ protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    SetUpScreen({&StartLevelSound, &WrongSound, &BombSound, &LightningSound, &RoketSound,
+                 &Piece2Sound, &IceSound, &BoardSound},
+                {{"NO_MORE_MOVES", "No more moves"},
+                 {"TIME_BONUS", "Time bonus"},
+                 {"LEVEL_SCORE", "Level score"},
+                 {"LEVEL_COIN", "Coins"},
+                 {"TOTAL_SCORE", "Total score"}});
     GameState = NextState = STATE_COLLAPSE;
-    seams::Messages().clear();
-    for (audio::SoundRef* s : {&StartLevelSound, &WrongSound, &BombSound, &LightningSound,
-                               &RoketSound, &Piece2Sound, &IceSound, &BoardSound})
-      *s = std::make_shared<audio::SoundData>();
-    ScoreFont = FixedFont(10);
-    GameText.Map.insert({{"NO_MORE_MOVES", "No more moves"},
-                         {"TIME_BONUS", "Time bonus"},
-                         {"LEVEL_SCORE", "Level score"},
-                         {"LEVEL_COIN", "Coins"},
-                         {"TOTAL_SCORE", "Total score"}});
     CollTimeBar = std::make_shared<TTimeBar>();
     CollTimeBar->bar_img = Picture(BAR_WIDTH, 20);
     CollTimeBar->Init(485, 573);
-    Score::Set(0);
-    Score::temp = 0;
-    Coin::Set(0);
-    RelaxMode = 0;
     TFreePlay::ActiveGame = 1;
     TFreePlay::ActiveLevel2 = TFreePlay::MaxLevel2 = 1;
     Mount({{"Data/Levels/Collapse/1.lvl", CompileCollapseLevel(kCollSmallLevel)},
            {"Data/Levels/Collapse/2.lvl", CompileCollapseLevel(kCollPlainLevel)}});
     Play("1", "Data/Levels/Collapse/1.lvl");
-  }
-
-  void TearDown() override {
-    CollHooks = CollEvents{};
-    CollClearLists();
-    FreeCollapseResources();
-    TShineFX::Clear();
-    TScoreFX::Clear();
-    CurrentLevel = nullptr;
-    if (pak) pak->Free();
-    FrameTest::TearDown();
-  }
-
-  // An archive in memory holding these members.
-  void Mount(const std::map<std::string, std::vector<uint8_t>>& members) {
-    if (pak) pak->Free();
-    pak = MountMemoryPak(members);
-  }
-
-  static void Play(const std::string& name, const std::string& file) {
-    CurrentLevel = std::make_shared<TLevel>();
-    CurrentLevel->Name = name;
-    CurrentLevel->Game = "collapse";
-    CurrentLevel->File = file;
-  }
-
-  // One frame as the screen loop runs it: the mouse latch, then the screen's logic.
-  static void Step(int frames = 1) {
-    for (int i = 0; i < frames; i++) {
-      UpdateMouse();
-      CollUpdate();
-    }
   }
 
   static void MoveTo(int x, int y) { input::OnMouseMove(CollCellCentreX(x), CollCellCentreY(y)); }
@@ -169,6 +130,4 @@ class CollapseScreenTest : public FrameTest {
       for (int y = 0; y < COLL_SIZE; y++)
         if (CollGem[x][y] > 0) CollGem[x][y] = 1 + (x + y) % 2;
   }
-
-  std::shared_ptr<TPakFile> pak;
 };

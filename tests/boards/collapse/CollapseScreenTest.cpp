@@ -40,44 +40,11 @@ TEST_F(CollapseScreenTest, ClicksWinTheLevelAndShowTheStatistics) {
   ASSERT_NE(LevelStatistic, nullptr);
   const int bonus = CollTimeBar->GetProcent() * 10;
   EXPECT_GT(bonus, 0);
-  const auto& items = LevelStatistic->item;
-  ASSERT_EQ(items.size(), 4u);
-  EXPECT_EQ(items[0]->value, "1");
-  EXPECT_EQ(items[1]->value, std::to_string(bonus));
-  EXPECT_EQ(items[2]->value, std::to_string(made + bonus));
-  EXPECT_EQ(items[3]->value, "$" + std::to_string((made + bonus) / 10));
-  EXPECT_EQ(Coin::Get(), (made + bonus) / 10);
+  ExpectWonStatistics(made, bonus);
 }
 
 TEST_F(CollapseScreenTest, StatisticsLinesFollowTheModeOfPlay) {
-  struct Case {
-    int relax;
-    uint8_t mode;
-    std::string bonus, score, caption3, value3;
-    int coins;
-  };
-  // 101 frames take 1.515 pixels off a 300-pixel bar: 99 % left.
-  const Case cases[] = {{0, PLAY_ADVENTURE, "990", "1030", "Coins", "$103", 103},
-                        {1, PLAY_ADVENTURE, "0", "40", "Coins", "$4", 4},
-                        {0, PLAY_FREEPLAY, "990", "1030", "Total score", "1030", 0}};
-  for (const Case& c : cases) {
-    RelaxMode = c.relax;
-    PlayMode = c.mode;
-    Score::Set(0);
-    Coin::Set(0);
-    CollLoadLevel();
-    Score::Plus(40);
-    CollGoal = 0;
-    Step(101);
-    ASSERT_NE(LevelStatistic, nullptr);
-    const auto& items = LevelStatistic->item;
-    EXPECT_EQ(items[1]->value, c.bonus);
-    EXPECT_EQ(items[2]->value, c.score);
-    EXPECT_EQ(items[3]->text, c.caption3);
-    EXPECT_EQ(items[3]->value, c.value3);
-    EXPECT_EQ(Coin::Get(), c.coins);
-    if (c.relax) EXPECT_EQ(CollTimeBar->Value, BAR_WIDTH);
-  }
+  ExpectStatisticsFollowTheModeOfPlay(CollGoal, CollTimeBar);
 }
 
 TEST_F(CollapseScreenTest, NoMoreMovesShowsWithin301FramesAndOneColourVanishes) {
@@ -192,21 +159,7 @@ TEST_F(CollapseScreenTest, UnusableLevelFileGoesBackToTheMenuWithTheReason) {
 }
 
 TEST_F(CollapseScreenTest, MissingLevelEndsTheProgram) {
-  CurrentLevel = nullptr;
-  try {
-    CollLoadLevel();
-    ADD_FAILURE() << "no level was accepted";
-  } catch (const seams::ProgramEnded& e) {
-    EXPECT_EQ(e.status, 255);
-    EXPECT_EQ(e.message, "Level = Null");
-  }
-  Play("9", "Data/Levels/Collapse/9.lvl");
-  try {
-    CollLoadLevel();
-    ADD_FAILURE() << "a missing file was accepted";
-  } catch (const seams::ProgramEnded& e) {
-    EXPECT_EQ(e.message, "Data/Levels/Collapse/9.lvl - Not Load");
-  }
+  ExpectMissingLevelEndsTheProgram("Data/Levels/Collapse/9.lvl");
 }
 
 TEST_F(CollapseScreenTest, BlastsShakeTheScreen) {

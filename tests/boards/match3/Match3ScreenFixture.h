@@ -1,26 +1,18 @@
-// The match3 screen without its pictures: level files served from an archive in memory,
-// stand-in pictures for the time bar, hammer bar and hint, fixed-width fonts, and the
-// player's mouse driven one frame at a time.
+// The match3 screen without its pictures: stand-in pictures for the time bar, hammer bar and
+// hint, on the board screens' shared set-up.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
-#include <string>
-#include <vector>
 
-#include "../frame/FrameFixture.h"
-#include "adventure/ScoreCoin.h"
+#include "../BoardScreenFixture.h"
 #include "boards/frame/TimeBar.h"
 #include "boards/match3/Match3Board.h"
 #include "boards/match3/Match3Bonus.h"
 #include "boards/match3/Match3Level.h"
 #include "boards/match3/Match3Resources.h"
 #include "boards/match3/Match3Screen.h"
-#include "data/PakFile.h"
 #include "data/Profile.h"
-#include "effects/BoardFX.h"
-#include "support/MemoryPak.h"
 
 // Six columns and five rows of target floor under a row of spawn cells.
 inline const char* kSmallLevel = R"(colours: 1 2 3 4
@@ -80,24 +72,29 @@ items:
 -----------
 )";
 
-class Match3ScreenTest : public FrameTest {
- protected:
-  static constexpr int BAR_WIDTH = 300;
+// How the tests drive the match3 screen.
+struct Match3ScreenCalls {
+  static constexpr const char* GAME = "match3";
+  static void Load() { Match3LoadLevel(); }
+  static void Update() { Match3Update(); }
+  static void Free() {
+    Match3Hooks = Match3Events{};
+    Match3ClearLists();
+    FreeMatch3Resources();
+  }
+};
 
+class Match3ScreenTest : public BoardScreenTest<Match3ScreenCalls> {
+ protected:
   void SetUp() override {
-    FrameTest::SetUp();
-    seams::Messages().clear();
-    for (audio::SoundRef* s :
-         {&StartLevelSound, &WrongSound, &BombSound, &LightningSound, &Bonus_ActiveSound,
-          &Tile1Sound, &Piece1Sound, &IceSound, &BoardSound, &Piece_ClickSound})
-      *s = std::make_shared<audio::SoundData>();
-    ScoreFont = FixedFont(10);
-    GameText.Map.insert({{"NO_MORE_MOVES", "No more moves"},
-                         {"LEVEL", "Level"},
-                         {"TIME_BONUS", "Time bonus"},
-                         {"LEVEL_SCORE", "Level score"},
-                         {"LEVEL_COIN", "Coins"},
-                         {"TOTAL_SCORE", "Total score"}});
+    SetUpScreen({&StartLevelSound, &WrongSound, &BombSound, &LightningSound, &Bonus_ActiveSound,
+                 &Tile1Sound, &Piece1Sound, &IceSound, &BoardSound, &Piece_ClickSound},
+                {{"NO_MORE_MOVES", "No more moves"},
+                 {"LEVEL", "Level"},
+                 {"TIME_BONUS", "Time bonus"},
+                 {"LEVEL_SCORE", "Level score"},
+                 {"LEVEL_COIN", "Coins"},
+                 {"TOTAL_SCORE", "Total score"}});
     Match3TimeBar = std::make_shared<TTimeBar>();
     Match3TimeBar->bar_img = Picture(BAR_WIDTH, 20);
     Match3TimeBar->Init(485, 573);
@@ -107,47 +104,11 @@ class Match3ScreenTest : public FrameTest {
     Match3Bonus->CursorImage = Picture(56, 56, 5);
     Match3Bonus->Init(720, 525);
     Match3Hint = TNMMHelp_Match3::Create(Picture(40, 20));
-    Score::Set(0);
-    Score::temp = 0;
-    Coin::Set(0);
-    RelaxMode = 0;
     TFreePlay::ActiveGame = 0;
     TFreePlay::ActiveLevel1 = TFreePlay::MaxLevel1 = 1;
     Mount({{"Data/Levels/Match3/1.lvl", CompileMatch3Level(kSmallLevel)},
            {"Data/Levels/Match3/2.lvl", CompileMatch3Level(kPlainLevel)}});
     Play("1", "Data/Levels/Match3/1.lvl");
-  }
-
-  void TearDown() override {
-    Match3Hooks = Match3Events{};
-    Match3ClearLists();
-    FreeMatch3Resources();
-    TShineFX::Clear();
-    TScoreFX::Clear();
-    CurrentLevel = nullptr;
-    if (pak) pak->Free();
-    FrameTest::TearDown();
-  }
-
-  // An archive in memory holding these members.
-  void Mount(const std::map<std::string, std::vector<uint8_t>>& members) {
-    if (pak) pak->Free();
-    pak = MountMemoryPak(members);
-  }
-
-  static void Play(const std::string& name, const std::string& file) {
-    CurrentLevel = std::make_shared<TLevel>();
-    CurrentLevel->Name = name;
-    CurrentLevel->Game = "match3";
-    CurrentLevel->File = file;
-  }
-
-  // One frame as the screen loop runs it: the mouse latch, then the screen's logic.
-  static void Step(int frames = 1) {
-    for (int i = 0; i < frames; i++) {
-      UpdateMouse();
-      Match3Update();
-    }
   }
 
   static int CentreX(int x) { return Match3BoardX + MATCH3_CELL * x + MATCH3_CELL / 2; }
@@ -175,6 +136,4 @@ class Match3ScreenTest : public FrameTest {
           return false;
     return true;
   }
-
-  std::shared_ptr<TPakFile> pak;
 };

@@ -2,53 +2,23 @@
 // level starts with its music, the board is drawn, and leaving frees the set.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <vector>
 
 #include "adventure/Level.h"
-#include "app/Display.h"
-#include "app/FrameLoop.h"
 #include "app/GameState.h"
 #include "audio/Audio.h"
-#include "boards/frame/PauseTable.h"
 #include "boards/match3/Match3Board.h"
 #include "boards/match3/Match3Bonus.h"
 #include "boards/match3/Match3Resources.h"
 #include "boards/match3/Match3Screen.h"
-#include "data/GameText.h"
-#include "data/PakFile.h"
 #include "data/Resources.h"
 #include "platform/Files.h"
-#include "platform/Input.h"
-#include "platform/Random.h"
-#include "platform/Stream.h"
 #include "platform/TestSeams.h"
-
-namespace {
-
-// Red, green and blue of a pixel of a captured screen.
-std::array<int, 3> PixelAt(const std::vector<uint8_t>& rgba, int x, int y) {
-  const size_t at = (size_t(y) * 800 + x) * 4;
-  return {rgba[at], rgba[at + 1], rgba[at + 2]};
-}
-
-}  // namespace
+#include "support/BuiltGame.h"
 
 TEST(Match3ScreenLoop, RunsTheFirstLevelOnTheBuiltArchiveAndFreesItsSet) {
   if (files::FileType("Data.pak") != files::FILETYPE_FILE) GTEST_SKIP() << "no Data.pak here";
-  seams::UseVirtualClock(true, 1000);
-  seams::ThrowOnEnd(true);
-  input::Reset();
-  rnd::Seed(7);
-  DataPak = OpenPak("Data.pak");
-  LanguageFolder = io::LoadText("pak::Data/Languages/Local.txt");
-  GameText.Load(LanguageFolder + "Text.xml");
-  Audio::Init("DirectSound");
-  InitGraphics(800, 600, 0);
-  ResetFrameLoop();
-  LoadLoadingScreen();
-  LoadResources();
-  CreatePauseButton();
+  StartOnBuiltArchive();
 
   PlayMode = PLAY_FREEPLAY;
   TFreePlay::ActiveGame = 0;

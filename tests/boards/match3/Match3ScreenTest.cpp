@@ -92,13 +92,7 @@ TEST_F(Match3ScreenTest, MovesMadeWithTheMouseWinTheLevelAndShowTheStatistics) {
   const int bonus = Match3TimeBar->GetProcent() * 10;
   EXPECT_GT(bonus, 0);
   EXPECT_GT(strikes, 0);
-  const auto& items = LevelStatistic->item;
-  ASSERT_EQ(items.size(), 4u);
-  EXPECT_EQ(items[0]->value, "1");
-  EXPECT_EQ(items[1]->value, std::to_string(bonus));
-  EXPECT_EQ(items[2]->value, std::to_string(made + bonus));
-  EXPECT_EQ(items[3]->value, "$" + std::to_string((made + bonus) / 10));
-  EXPECT_EQ(Coin::Get(), (made + bonus) / 10);
+  ExpectWonStatistics(made, bonus);
   EXPECT_EQ(Score::value, made + bonus);
 }
 
@@ -122,34 +116,7 @@ TEST_F(Match3ScreenTest, ATapReleasedWithinOneFrameSelectsAndSwapsLikeAPress) {
 }
 
 TEST_F(Match3ScreenTest, StatisticsLinesFollowTheModeOfPlay) {
-  struct Case {
-    int relax;
-    uint8_t mode;
-    std::string bonus, score, caption3, value3;
-    int coins;
-  };
-  // 101 frames take 1.212 pixels off a 300-pixel bar: 99 % left.
-  const Case cases[] = {{0, PLAY_ADVENTURE, "990", "1030", "Coins", "$103", 103},
-                        {1, PLAY_ADVENTURE, "0", "40", "Coins", "$4", 4},
-                        {0, PLAY_FREEPLAY, "990", "1030", "Total score", "1030", 0}};
-  for (const Case& c : cases) {
-    RelaxMode = c.relax;
-    PlayMode = c.mode;
-    Score::Set(0);
-    Coin::Set(0);
-    Match3LoadLevel();
-    Score::Plus(40);
-    Match3Goal = 0;
-    Step(101);
-    ASSERT_NE(LevelStatistic, nullptr);
-    const auto& items = LevelStatistic->item;
-    EXPECT_EQ(items[1]->value, c.bonus);
-    EXPECT_EQ(items[2]->value, c.score);
-    EXPECT_EQ(items[3]->text, c.caption3);
-    EXPECT_EQ(items[3]->value, c.value3);
-    EXPECT_EQ(Coin::Get(), c.coins);
-    if (c.relax) EXPECT_EQ(Match3TimeBar->Value, BAR_WIDTH);
-  }
+  ExpectStatisticsFollowTheModeOfPlay(Match3Goal, Match3TimeBar);
 }
 
 TEST_F(Match3ScreenTest, IdleHintPointsAtAMoveAfter1001Frames) {
@@ -291,21 +258,7 @@ TEST_F(Match3ScreenTest, UnusableLevelFileGoesBackToTheMenuWithTheReason) {
 }
 
 TEST_F(Match3ScreenTest, MissingLevelEndsTheProgram) {
-  CurrentLevel = nullptr;
-  try {
-    Match3LoadLevel();
-    ADD_FAILURE() << "no level was accepted";
-  } catch (const seams::ProgramEnded& e) {
-    EXPECT_EQ(e.status, 255);
-    EXPECT_EQ(e.message, "Level = Null");
-  }
-  Play("9", "Data/Levels/Match3/9.lvl");
-  try {
-    Match3LoadLevel();
-    ADD_FAILURE() << "a missing file was accepted";
-  } catch (const seams::ProgramEnded& e) {
-    EXPECT_EQ(e.message, "Data/Levels/Match3/9.lvl - Not Load");
-  }
+  ExpectMissingLevelEndsTheProgram("Data/Levels/Match3/9.lvl");
 }
 
 TEST_F(Match3ScreenTest, LightningBeamHitsItsColumn42FramesLaterWithAShake) {

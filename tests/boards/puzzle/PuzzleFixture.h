@@ -1,67 +1,42 @@
-// The puzzle board without its pictures: stand-in bin and fonts, tiles placed by hand or
-// level files served from an archive in memory, and the player's mouse one frame at a time.
+// The puzzle board without its pictures: a stand-in bin, and tiles placed by hand or level
+// files, on the board screens' shared set-up.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
-#include <vector>
-
-#include "../frame/FrameFixture.h"
-#include "adventure/ScoreCoin.h"
+#include "../BoardScreenFixture.h"
 #include "boards/puzzle/PuzzleBoard.h"
 #include "boards/puzzle/PuzzleLevel.h"
 #include "boards/puzzle/PuzzleResources.h"
 #include "boards/puzzle/PuzzleScreen.h"
-#include "effects/BoardFX.h"
-#include "support/MemoryPak.h"
 
-class PuzzleTest : public FrameTest {
+// How the tests drive the puzzle screen.
+struct PuzzleScreenCalls {
+  static constexpr const char* GAME = "puzzle";
+  static void Load() { PuzzleLoadLevel(); }
+  static void Update() { PuzzleUpdate(); }
+  static void Free() {
+    PuzzleReset();
+    FreePuzzleResources();
+  }
+};
+
+class PuzzleTest : public BoardScreenTest<PuzzleScreenCalls> {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    SetUpScreen({&StartLevelSound, &Piece3Sound, &Piece3goldSound, &BinSound, &IceSound,
+                 &BoardSound, &LightningSound, &MagicSound, &RoketSound},
+                {{"TRY_AGAIN", "Try again"},
+                 {"TILES", "Tiles"},
+                 {"LEVEL_SCORE", "Level score"},
+                 {"LEVEL_COIN", "Coins"},
+                 {"TOTAL_SCORE", "Total score"},
+                 {"TIME_BONUS", "Time bonus"}});
     GameState = NextState = STATE_PUZZLE;
-    seams::Messages().clear();
-    for (audio::SoundRef* s : {&StartLevelSound, &Piece3Sound, &Piece3goldSound, &BinSound,
-                               &IceSound, &BoardSound, &LightningSound, &MagicSound, &RoketSound})
-      *s = std::make_shared<audio::SoundData>();
-    ScoreFont = ProfileFont = FixedFont(10);
-    GameText.Map.insert({{"TRY_AGAIN", "Try again"},
-                         {"TILES", "Tiles"},
-                         {"LEVEL_SCORE", "Level score"},
-                         {"LEVEL_COIN", "Coins"},
-                         {"TOTAL_SCORE", "Total score"},
-                         {"TIME_BONUS", "Time bonus"}});
+    ProfileFont = ScoreFont;
     PuzzleBin = TBin::Create(Picture(85, 96, 3), Picture(32, 32, 2), 722, 479);
-    Score::Set(0);
-    Score::temp = 0;
-    Coin::Set(0);
-    RelaxMode = 0;
     Play("1", "Data/Levels/Puzzle/1.lvl");
     PuzzleReset();
     PuzzleSpawnTime = 200;
-  }
-
-  void TearDown() override {
-    PuzzleReset();
-    FreePuzzleResources();
-    TShineFX::Clear();
-    TScoreFX::Clear();
-    CurrentLevel = nullptr;
-    if (pak) pak->Free();
-    FrameTest::TearDown();
-  }
-
-  void Mount(const std::map<std::string, std::vector<uint8_t>>& members) {
-    if (pak) pak->Free();
-    pak = MountMemoryPak(members);
-  }
-
-  static void Play(const std::string& name, const std::string& file) {
-    CurrentLevel = std::make_shared<TLevel>();
-    CurrentLevel->Name = name;
-    CurrentLevel->Game = "puzzle";
-    CurrentLevel->File = file;
   }
 
   // An open, fully shown tile.
@@ -100,6 +75,4 @@ class PuzzleTest : public FrameTest {
 
   // No automatic piece comes during the test.
   static void HoldSpawns() { PuzzleSpawnTimer = 60000; }
-
-  std::shared_ptr<TPakFile> pak;
 };

@@ -3,35 +3,23 @@
 // frees the set.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdlib>
 #include <vector>
 
 #include "adventure/Level.h"
-#include "app/Display.h"
-#include "app/FrameLoop.h"
 #include "app/GameState.h"
 #include "audio/Audio.h"
-#include "boards/frame/PauseTable.h"
 #include "boards/puzzle/PuzzleBoard.h"
 #include "boards/puzzle/PuzzleResources.h"
 #include "boards/puzzle/PuzzleScreen.h"
-#include "data/GameText.h"
-#include "data/PakFile.h"
 #include "data/Resources.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
-#include "platform/Random.h"
 #include "platform/Stream.h"
 #include "platform/TestSeams.h"
+#include "support/BuiltGame.h"
 
 namespace {
-
-// Red, green and blue of a pixel of a captured screen.
-std::array<int, 3> PixelAt(const std::vector<uint8_t>& rgba, int x, int y) {
-  const size_t at = (size_t(y) * 800 + x) * 4;
-  return {rgba[at], rgba[at + 1], rgba[at + 2]};
-}
 
 // With PUZZLE_SHOTS set to a folder, the captures are kept there as raw RGBA for a look.
 void Keep(const std::vector<uint8_t>& rgba, const char* name) {
@@ -43,19 +31,7 @@ void Keep(const std::vector<uint8_t>& rgba, const char* name) {
 
 TEST(PuzzleScreenLoop, PlaysTheFirstLevelOnTheBuiltArchiveAndFreesItsSet) {
   if (files::FileType("Data.pak") != files::FILETYPE_FILE) GTEST_SKIP() << "no Data.pak here";
-  seams::UseVirtualClock(true, 1000);
-  seams::ThrowOnEnd(true);
-  input::Reset();
-  rnd::Seed(7);
-  DataPak = OpenPak("Data.pak");
-  LanguageFolder = io::LoadText("pak::Data/Languages/Local.txt");
-  GameText.Load(LanguageFolder + "Text.xml");
-  Audio::Init("DirectSound");
-  InitGraphics(800, 600, 0);
-  ResetFrameLoop();
-  LoadLoadingScreen();
-  LoadResources();
-  CreatePauseButton();
+  StartOnBuiltArchive();
 
   PlayMode = PLAY_FREEPLAY;
   TFreePlay::ActiveGame = 2;
