@@ -157,8 +157,7 @@ void CollConnectHooks() {
   hooks.PlaySound = [](const std::string& name) { PlayRuleSound(kRuleSounds, name); };
   hooks.AddScore = [](int points) { Score::Plus(points); };
   hooks.ScorePopup = [](int points) {
-    TScoreFX::Create(ScoreFont, input::MouseX() - 10, input::MouseY() - 20,
-                     "+" + std::to_string(points), 0.03f);
+    ShowScorePopup(ScoreFont, input::MouseX() - 10, input::MouseY() - 20, points);
   };
   hooks.GemBurst = GemBurst;
   hooks.TileHit = TileHit;

@@ -1,6 +1,7 @@
 #include "boards/frame/BoardEffects.h"
 
 #include "audio/Audio.h"
+#include "effects/BoardFX.h"
 #include "side/Shake.h"
 
 void PlayRuleSound(std::span<const TRuleSound> sounds, const std::string& name) {
@@ -15,6 +16,10 @@ void Burst(const EmitterRef& emitter, int x, int y, int count) {
   if (!emitter) return;
   emitter->SetPosition(x, y);
   emitter->CreateParticle(count);
+}
+
+void ShowScorePopup(const FontRef& font, int x, int y, int points) {
+  TScoreFX::Create(font, x, y, "+" + std::to_string(points), 0.03f);
 }
 
 void BeamStrike(int px, int py) {

@@ -17,5 +17,8 @@ void PlayRuleSound(std::span<const TRuleSound> sounds, const std::string& name);
 // `count` particles of the emitter at (x, y); nothing when the set has no such emitter.
 void Burst(const EmitterRef& emitter, int x, int y, int count);
 
+// The points a move scored, "+N", rising from (x, y) in `font`.
+void ShowScorePopup(const FontRef& font, int x, int y, int points);
+
 // A lightning beam striking at (px, py): the screen shakes under the flash.
 void BeamStrike(int px, int py);

@@ -50,13 +50,6 @@ bool Match3Won() {
   return Match3Goal <= 0;
 }
 
-// A number behind a sign such as "+" or "$".
-std::string Prefixed(const char* sign, int n) {
-  std::string text(sign);
-  text += std::to_string(n);
-  return text;
-}
-
 // ---- what the rules show and play ----
 
 const TRuleSound kRuleSounds[] = {{"Wrong.ogg", &WrongSound},
@@ -213,9 +206,7 @@ void Match3ConnectHooks() {
   hooks.AddEnergy = [] {
     if (Match3Bonus) Match3Bonus->AddEnergy();
   };
-  hooks.ScorePopup = [](int px, int py, int points) {
-    TScoreFX::Create(ScoreFont, px, py, Prefixed("+", points), 0.03f);
-  };
+  hooks.ScorePopup = [](int px, int py, int points) { ShowScorePopup(ScoreFont, px, py, points); };
   hooks.TileHit = TileHit;
   hooks.GemBurst = GemBurst;
   hooks.IceBroken = [](int x, int y) {

@@ -35,10 +35,6 @@ void Play(const SoundRef& sound) {
   if (sound) Sound::Play(sound);
 }
 
-void ScorePopup(const FontRef& font, int x, int y, int points) {
-  TScoreFX::Create(font, x, y, "+" + std::to_string(points), 0.03f);
-}
-
 int MouseX() {
   return input::MouseX();
 }
@@ -276,7 +272,7 @@ int PuzzlePlace(const TileRef& tile) {
   }
   if (TTile::TileOpen < 1 && TTile::TileTotal > 0) TTile::OpenNextGroup();
   Score::Plus(points);
-  ScorePopup(ScoreFont, t.x, t.y - 20, points);
+  ShowScorePopup(ScoreFont, t.x, t.y - 20, points);
   if (golden) {
     Play(Piece3goldSound);
     Burst(Tile3Emitter, t.x - 20, t.y - 25, 10);
@@ -297,7 +293,7 @@ void PuzzleFreeBoards(int x, int y) {
 void PuzzleRemoveBoard(const TileRef& tile) {
   tile->board = 0;
   TTile::TileBoards--;
-  ScorePopup(ProfileFont, tile->x, tile->y - 20, 35);
+  ShowScorePopup(ProfileFont, tile->x, tile->y - 20, 35);
   Burst(BoardEmitter, tile->x - 20, tile->y - 25, 5);
   Play(BoardSound);
   Score::Plus(35);
