@@ -29,7 +29,6 @@
 namespace {
 
 constexpr int N = COLL_SIZE;
-constexpr int HALF_CELL = COLL_CELL / 2;
 constexpr int IDLE_LIMIT = 300;       // frames without a removal before the no-move check
 constexpr int COMPLETE_FRAMES = 100;  // frames the board keeps moving after the last target
 constexpr float TIME_PER_FRAME = 0.015f;
