@@ -19,10 +19,6 @@ float SinDeg(float degrees) {
   return std::sin(degrees * kPi / 180.0f);
 }
 
-void DrawAt(const gfx::ImageRef& image, int x, int y) {
-  if (image) gfx::DrawImage(*image, static_cast<float>(x), static_cast<float>(y));
-}
-
 }  // namespace
 
 // ---- TBuilding ----
@@ -136,21 +132,21 @@ void TBuilding::Update() {
 
 void TBuilding::DrawNew(const gfx::ImageRef& image, int px, int py) const {
   if (Animation) gfx::SetAlpha(Alpha);
-  DrawAt(image, px, py);
+  gfx::DrawImage(image, px, py);
   gfx::SetAlpha(1.0f);
 }
 
 void TBuilding::DrawLight(const gfx::ImageRef& image, int px, int py) const {
   if (!Animation) return;
   gfx::SetAlpha(Alpha2);
-  DrawAt(image, px, py);
+  gfx::DrawImage(image, px, py);
   gfx::SetAlpha(1.0f);
 }
 
 void TBuilding::DrawOld(const gfx::ImageRef& image, int px, int py, bool fades) const {
   if (!Animation) return;
   gfx::SetAlpha(fades ? 1.0f - Alpha : 1.0f);
-  DrawAt(image, px, py);
+  gfx::DrawImage(image, px, py);
   gfx::SetAlpha(1.0f);
 }
 
@@ -170,7 +166,7 @@ int TBuildingFrame::Build() {
 
 void TBuildingFrame::Draw() {
   if (!Active) {
-    DrawAt(ImgHouseBoard, kBoardX, kBoardY);
+    gfx::DrawImage(ImgHouseBoard, kBoardX, kBoardY);
     return;
   }
   if (BuildingWalls && BuildingWalls->Active) return;
@@ -295,7 +291,7 @@ void TBuildingPalm::Update() {
 void TBuildingPalm::Draw() {
   if (!Active) return;
   if (Animation) gfx::SetAlpha(Alpha);
-  for (int i = 0; i < 3; ++i) DrawAt(ImgPalm[i + 1], kPalmAt[i].x, kPalmAt[i].y);
+  for (int i = 0; i < 3; ++i) gfx::DrawImage(ImgPalm[i + 1], kPalmAt[i].x, kPalmAt[i].y);
   for (TFonAnim* crown : Crowns())
     if (crown) crown->Draw();
   gfx::SetRotation(0.0f);
@@ -328,7 +324,7 @@ int TBuildingWaterfall::Build() {
 // background's own waterfall shows.
 void TBuildingWaterfall::Draw() {
   if (!Active) {
-    DrawAt(ImgWaterfall, x, y);
+    gfx::DrawImage(ImgWaterfall, x, y);
     return;
   }
   DrawOld(ImgWaterfall, x, y, true);
@@ -391,7 +387,7 @@ void TBuildingBoat::CreateFx() {
 void TBuildingBoat::Draw() {
   constexpr int kWreckX = 531, kWreckY = 242;
   if (!Active) {
-    DrawAt(ImgBoat1, kWreckX, kWreckY);
+    gfx::DrawImage(ImgBoat1, kWreckX, kWreckY);
     return;
   }
   DrawOld(ImgBoat1, kWreckX, kWreckY, true);
@@ -446,7 +442,7 @@ void TBuildingAirplane1::CreateFx() {
 
 void TBuildingAirplane1::Draw() {
   if (!Active) {
-    DrawAt(ImgAirplane[1], x, y);
+    gfx::DrawImage(ImgAirplane[1], x, y);
     return;
   }
   DrawOld(ImgAirplane[1], x, y, false);

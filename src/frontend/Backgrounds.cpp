@@ -64,19 +64,15 @@ void MakeSwings(std::array<FonAnimRef, N>& out, const std::array<SwingSpec, N>& 
   for (size_t i = 0; i < N; ++i) out[i] = MakeSwing(kMenuFon, specs[i]);
 }
 
-void DrawAt(const gfx::ImageRef& image, float x, float y) {
-  if (image) gfx::DrawImage(*image, x, y);
-}
-
 std::unique_ptr<TComposedFon> ComposedBehind(const MenuFon& m) {
   auto behind = std::make_unique<TComposedFon>([&m] {
     gfx::SetBlend(gfx::MASKBLEND);
-    DrawAt(m.water, 0, 379);
+    gfx::DrawImage(m.water, 0, 379);
     gfx::SetBlend(gfx::ALPHABLEND);
     m.waterTex->Draw();
-    DrawAt(m.fon, 0, 0);
+    gfx::DrawImage(m.fon, 0, 0);
     m.cloud->Draw();
-    DrawAt(m.palm, 0, 37);
+    gfx::DrawImage(m.palm, 0, 37);
   });
   const TCloud& cloud = *m.cloud;
   const TWater& water = *m.waterTex;
@@ -130,8 +126,8 @@ void DrawMenuFon(int layer) {
     for (auto& b : m.butterflies) b->Draw();
     for (int i : {1, 0, 2}) m.grassAnim[i]->Draw();
     gfx::SetRotation(0.0f);
-    DrawAt(m.grass, 0, 531);
-    DrawAt(m.flower, 0, 510);
+    gfx::DrawImage(m.grass, 0, 531);
+    gfx::DrawImage(m.flower, 0, 510);
   }
 }
 

@@ -28,10 +28,6 @@ std::array<TEmitter*, 4> IslandEmitters() {
           VolcanoEmitter.get()};
 }
 
-void DrawAt(const gfx::ImageRef& image, float x, float y) {
-  if (image) gfx::DrawImage(*image, x, y);
-}
-
 }  // namespace
 
 void LoadMapFon() {
@@ -65,13 +61,13 @@ void DrawMapFon(int layer) {
   const MapFon& m = *MapBackground;
   if (layer == 0) {
     gfx::SetBlend(gfx::MASKBLEND);
-    DrawAt(m.water, 224, 148);
+    gfx::DrawImage(m.water, 224, 148);
     gfx::SetBlend(gfx::ALPHABLEND);
     m.waterTex->Draw();
-    DrawAt(m.fon, 0, 0);
+    gfx::DrawImage(m.fon, 0, 0);
     m.clouds->Draw();
     m.birds->Draw();
-    DrawAt(m.title, 0, 0);
+    gfx::DrawImage(m.title, 0, 0);
     for (TEmitter* e : IslandEmitters())
       if (e) e->Draw();
   } else {

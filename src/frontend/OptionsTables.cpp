@@ -24,10 +24,6 @@ void Click() {
   Sound::Play(ClickSound);
 }
 
-void DrawAt(const gfx::ImageRef& image, float x, float y) {
-  if (image) gfx::DrawImage(*image, x, y, 0);
-}
-
 // The one OK button of these tables; true when it sent the table away this frame.
 bool UpdateOkButton(TButton& btnOk, TTable_B& table) {
   btnOk.Update();
@@ -109,18 +105,18 @@ void TOptionsTable::PlaceWidgets() {
 }
 
 void TOptionsTable::DrawTable() {
-  DrawAt(ImgOptionsTable, x, y);
+  gfx::DrawImage(ImgOptionsTable, x, y);
   DrawOkButton(*btnOk, x + 150, y + 285);
-  DrawAt(ImgSoundText, x + 68, y + 80);
-  DrawAt(ImgMusicText, x + 68, y + 136);
-  DrawAt(ImgFullScreenText, x + 158, y + 207);
+  gfx::DrawImage(ImgSoundText, x + 68, y + 80);
+  gfx::DrawImage(ImgMusicText, x + 68, y + 136);
+  gfx::DrawImage(ImgFullScreenText, x + 158, y + 207);
   if (state != 1) PlaceWidgets();
   SoundSlider->Draw();
   MusicSlider->Draw();
   FullScreenBox->Draw();
   if (GameState != STATE_MENU) gfx::SetAlpha(0.5f);
   RelaxModeBox->Draw();
-  DrawAt(ImgRelaxedModeText, x + 158, y + 252);
+  gfx::DrawImage(ImgRelaxedModeText, x + 158, y + 252);
   if (gfx::GetAlpha() != 1.0f) gfx::SetAlpha(1.0f);
 }
 
@@ -145,7 +141,7 @@ void TRecordsTable::UpdateTable() {
 }
 
 void TRecordsTable::DrawTable() {
-  DrawAt(ImgRecordsTable, x, y);
+  gfx::DrawImage(ImgRecordsTable, x, y);
   DrawOkButton(*btnOk, x + 160, y + 290);
   Records.Draw(ProfileFont, static_cast<int>(x + 70), static_cast<int>(y + 83), 300, 39);
 }
@@ -222,7 +218,7 @@ void TTrophyTable::UpdateTable() {
 }
 
 void TTrophyTable::DrawTable() {
-  DrawAt(ImgTrophyTable, x, y);
+  gfx::DrawImage(ImgTrophyTable, x, y);
   DrawOkButton(*btnOk, x + 210, y + 370);
   for (auto& t : TrophyList) t->Draw(static_cast<int>(x), static_cast<int>(y));
 }
