@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "boards/collapse/CollapseBoard.h"
+#include "boards/frame/BoardScreen.h"
 
 namespace {
 
 constexpr int N = COLL_SIZE;
 constexpr int IDLE_LIMIT = 300;
-constexpr int COMPLETE_FRAMES = 100;
 constexpr float TIME_PER_FRAME = 0.015f;
 constexpr int SETTLE_FRAMES = 180;  // long enough for a rocket to cross the screen
 

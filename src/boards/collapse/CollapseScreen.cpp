@@ -29,8 +29,7 @@
 namespace {
 
 constexpr int N = COLL_SIZE;
-constexpr int IDLE_LIMIT = 300;       // frames without a removal before the no-move check
-constexpr int COMPLETE_FRAMES = 100;  // frames the board keeps moving after the last target
+constexpr int IDLE_LIMIT = 300;  // frames without a removal before the no-move check
 constexpr float TIME_PER_FRAME = 0.015f;
 constexpr int START_TEXT_DELAY = 50;
 constexpr int ROKET_FRAME = 10;

@@ -12,6 +12,10 @@
 class TText;
 class TTimeBar;
 
+// Frames a grid board keeps moving after its last target before the level ends; its headless
+// player waits as long.
+constexpr int COMPLETE_FRAMES = 100;
+
 // One board screen, described by its state, game name, track and steps.
 struct TBoardScreen {
   uint8_t State = 0;

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <limits>
 
+#include "boards/frame/BoardScreen.h"
 #include "boards/match3/Match3Board.h"
 
 namespace {
 
 constexpr int N = MATCH3_SIZE;
 constexpr int IDLE_LIMIT = 1000;
-constexpr int COMPLETE_FRAMES = 100;
 constexpr float TIME_PER_FRAME = 0.012f;
 constexpr int HAMMER_FRAMES = 5;
 

@@ -31,8 +31,7 @@ namespace {
 constexpr int BOARD_PIXELS = MATCH3_SIZE * MATCH3_CELL;
 constexpr int HALF_CELL = MATCH3_CELL / 2;
 constexpr float PULSE_STEP = 0.03f;
-constexpr int IDLE_LIMIT = 1000;      // frames without a scored line before the hint
-constexpr int COMPLETE_FRAMES = 100;  // frames the board keeps moving after the last target
+constexpr int IDLE_LIMIT = 1000;  // frames without a scored line before the hint
 constexpr float TIME_PER_FRAME = 0.012f;
 
 int Left(int x) {
