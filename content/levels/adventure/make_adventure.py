@@ -199,6 +199,21 @@ def drop(groups, cells):
     return [g for g in groups if not (g & set(cells))]
 
 
+def place_double(floor, candidates, groups, budget):
+    """Double targets ("X", two hits each) from the candidates, for about a third of the
+    budget; what is left of the budget and of the groups."""
+    xs, used = take(candidates, max(2, budget // 3), 2)
+    for c in xs:
+        floor[c] = "X"
+    return budget - used, drop(groups, xs)
+
+
+def place_single(floor, groups, budget):
+    """Single targets ("x") from the groups until the budget is spent."""
+    for c in take(groups, budget)[0]:
+        floor[c] = "x"
+
+
 # ---- difficulty -----------------------------------------------------------------------------
 
 
@@ -350,14 +365,8 @@ def match3_level(i, n):
         # a core of double targets in a field of single ones
         if i == first["X"]:
             groups = [g for g in groups if not any(c in items for c in g)]
-        xs, used = take(groups, max(2, budget // 3), 2)
-        for c in xs:
-            floor[c] = "X"
-        budget -= used
-        groups = drop(groups, xs)
-    singles, used = take(groups, budget)
-    for c in singles:
-        floor[c] = "x"
+        budget, groups = place_double(floor, groups, groups, budget)
+    place_single(floor, groups, budget)
     notes.append(f"targets: {pattern if i > 2 else 'centre'}")
     for c in stones:
         floor[c] = "s"
@@ -461,14 +470,8 @@ def collapse_level(i, n):
             groups = [g for g in groups if all(c[1] >= 3 for c in g)]
         if i >= first["X"] and (i == first["X"] or i % 2 == 1):
             xg = [g for g in groups if all(c[1] >= 5 for c in g)] if i == first["X"] else groups
-            xs, used = take(xg, max(2, budget // 3), 2)
-            for c in xs:
-                floor[c] = "X"
-            budget -= used
-            groups = drop(groups, xs)
-        singles, used = take(groups, budget)
-        for c in singles:
-            floor[c] = "x"
+            budget, groups = place_double(floor, xg, groups, budget)
+        place_single(floor, groups, budget)
         notes.append(f"targets: {pattern}")
     cols = " ".join(str(c) for c in range(1, colours + 1))
     goal = sum({"x": 1, "X": 2}.get(v, 0) for v in floor.values())
