@@ -12,14 +12,13 @@
 #include "app/FrameLoop.h"
 #include "app/GameState.h"
 #include "app/ScreenLoops.h"
-#include "audio/Audio.h"
 #include "boards/frame/FrameFixture.h"
 #include "data/PakFile.h"
 #include "frontend/OptionsTables.h"
 #include "platform/Files.h"
-#include "platform/Stream.h"
 #include "side/ClickToContinue.h"
 #include "side/Comix.h"
+#include "support/BuiltGame.h"
 
 namespace {
 
@@ -152,17 +151,7 @@ class ComixScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (files::FileType("Data.pak") != files::FILETYPE_FILE) GTEST_SKIP() << "no Data.pak here";
-    seams::UseVirtualClock(true, 1000);
-    seams::ThrowOnEnd(true);
-    input::Reset();
-    DataPak = OpenPak("Data.pak");
-    LanguageFolder = io::LoadText("pak::Data/Languages/Local.txt");
-    GameText.Load(LanguageFolder + "Text.xml");
-    Audio::Init("DirectSound");
-    InitGraphics(800, 600, 0);
-    ResetFrameLoop();
-    LoadLoadingScreen();
-    LoadResources();
+    StartOnBuiltArchive();
     seams::ResetFrameCount();
   }
   void TearDown() override {
