@@ -13,7 +13,6 @@
 #include "app/GameState.h"
 #include "app/ScreenLoops.h"
 #include "boards/frame/FrameFixture.h"
-#include "data/PakFile.h"
 #include "frontend/OptionsTables.h"
 #include "platform/Files.h"
 #include "side/ClickToContinue.h"
