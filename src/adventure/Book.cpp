@@ -12,6 +12,7 @@
 #include "data/BitmapFont.h"
 #include "data/GameText.h"
 #include "data/PakFile.h"
+#include "data/Profile.h"
 #include "data/Resources.h"
 #include "data/Xml.h"
 #include "effects/BoardFX.h"
@@ -243,15 +244,21 @@ void TPagePiece::CreateAnimBlik() {
 void TPagePiece::AnimStop() {
   AnimBlik = nullptr;
   if (!AnimFound) return;
-  Coin::PlusNoAnim(Cost);  // a piece cut short in flight is still paid
+  Pay(0);  // a piece cut short in flight is still paid
   AnimFound = nullptr;
+}
+
+void TPagePiece::Pay(int frames) {
+  Coin::Plus(Cost, frames);
+  StageCompleted = 0;  // the stage's reward is in: saved together with the coins
+  SaveProfile();
 }
 
 void TPagePiece::Landed() {
   AnimFound = nullptr;
   Sound::Play(NewPieceSound);
   TCoinFX::Create(7);
-  Coin::Plus(Cost, 150);
+  Pay(150);
   TScoreFX::Create(ProfileFont, 120, 400, "+" + std::to_string(Cost), 0.015f);
   for (const PieceRef& other : Page->PieceList)
     if (other->IsActive()) other->CreateAnimBlik();

@@ -90,6 +90,8 @@ class TPagePiece {
 
  private:
   void Landed();
+  // The piece's coins, counted up over `frames` (0: at once), saved with the stage's reward.
+  void Pay(int frames);
 };
 using PieceRef = std::shared_ptr<TPagePiece>;
 

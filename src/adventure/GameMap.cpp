@@ -50,19 +50,29 @@ void TGameMap::OnStart() {
   ClampProgress();
   RefreshShop();
   ShowInterface();
-  if (StageCompleted == 0) {
+  if (StageCompleted == 0)
     Book->RefreshPage(0);
-    return;
-  }
-  Arrive();
+  else
+    Arrive();
+  QueueDueScenes();
 }
 
 void TGameMap::Arrive() {
-  Book->OpenNewPiece();
-  StageCompleted = 0;
+  // The flag stays set until the piece is paid, so a game ended while it flies pays it later.
+  if (!Book->OpenNewPiece()) StageCompleted = 0;
+  if (Scene0Pending && BuildingFrame && !BuildingFrame->Active) AddScene(MakeShopTutorial());
+}
+
+void TGameMap::QueueDueScenes() {
+  // A game ended during a shop's last build, its banner or its scene comes back to them.
+  for (const ShopRef& shop : ShopList)
+    if (shop->IsComplete() && shop->CompletionDue()) shop->OnComplete();
   if (TAdventure::IsComplete() && BuildingAirplane3 && BuildingAirplane3->Active)
     AddScene(MakeFinalScene());
-  if (Scene0Pending && BuildingFrame && !BuildingFrame->Active) AddScene(MakeShopTutorial());
+}
+
+void TGameMap::SettleBook() {
+  if (Book && Book->IsAnim()) Book->AnimStop();
 }
 
 void TGameMap::OnExit() {
@@ -84,15 +94,26 @@ void TGameMap::RefreshShop() {
 }
 
 void TGameMap::AddScene(SceneRef scene) {
-  if (scene) SceneList.push_back(std::move(scene));
+  if (!scene) return;
+  // A story scene is queued once, however many events find it due.
+  if (scene->Pending >= 0 &&
+      std::any_of(SceneList.begin(), SceneList.end(),
+                  [&](const SceneRef& queued) { return queued->Pending == scene->Pending; }))
+    return;
+  SceneList.push_back(std::move(scene));
+}
+
+void TGameMap::RunScene() {
+  const SceneRef scene = SceneList.front();
+  if (scene->Update() == 0) return;
+  SceneList.pop_front();
+  if (scene->Pending < 0) return;
+  ScenePending[scene->Pending] = 0;
+  SaveProfile();
 }
 
 void TGameMap::Update() {
-  if (QuitShown) {
-    // Whatever a quit saves must hold the coins of a piece still in flight.
-    if (Book->Page) Book->Page->AnimStop();
-    return;
-  }
+  if (QuitShown) return;
   // Read every frame, so an Escape pressed while the buttons are held is not acted on later.
   EscapeHit = input::KeyHit(input::KEY_ESCAPE) != 0;
   for (const EmitterRef& e : MapEmitters())
@@ -110,7 +131,7 @@ void TGameMap::Update() {
   TBuilding::UpdateAll();
   Book->Update();
   if (!SceneList.empty() && !Book->IsAnim()) {
-    if (SceneList.front()->Update() != 0) SceneList.pop_front();
+    RunScene();
   } else if (Shop) {
     Shop->Update();
   }
@@ -141,7 +162,12 @@ void TGameMap::PressPlay() {
   bool stageEnded = false;
   CurrentLevel = TAdventure::PlayableInStage(stageEnded);
   if (stageEnded) {
-    Arrive();  // the stage is over: its piece and scenes come as after a win
+    // The stage is over: its piece and scenes come as after a win, once the last piece is paid.
+    SettleBook();
+    StageCompleted = 1;
+    SaveProfile();
+    Arrive();
+    QueueDueScenes();
     return;
   }
   if (!CurrentLevel) return;
@@ -170,7 +196,8 @@ void TGameMap::UpdateButtons() {
     for (auto& b : both) b->y = b->y < kButtonGoneY ? b->y + 10 : kButtonGoneY;
     return;
   }
-  if (!SceneList.empty() || BuildingsAnimating != 0) return;
+  // Nor while a change of screen is under way: it must not be replaced by another.
+  if (!SceneList.empty() || BuildingsAnimating != 0 || NextState != GameState) return;
   btnPlay->Update();
   if (btnPlay->Pressed()) {
     PressPlay();

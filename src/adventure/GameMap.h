@@ -37,9 +37,16 @@ class TGameMap {
   virtual void HideInterface();
   virtual void ShowInterface();
 
+  // Pays a book piece still in flight at once (before the game ends).
+  void SettleBook();
+
  private:
-  // What an arrival after a finished stage brings: the stage's piece and the due scenes.
+  // What an arrival after a finished stage brings: the stage's piece and the shop tutorial.
   void Arrive();
+  // The scenes due on any entry: those of completed shops not yet seen, and the final scene.
+  void QueueDueScenes();
+  // One frame of the first queued scene; a finished story scene is saved as seen.
+  void RunScene();
   void PressPlay();
   void PressBack();
 

@@ -61,22 +61,35 @@ bool AdvancePosition() {
   return true;
 }
 
-void NextAdventureLevel() {
-  const LevelRef finished = TAdventure::GetLevel(TAdventure::Stage, TAdventure::Level);
+// A won level's advance, made when its coins are paid and saved with them: a game ended
+// before the statistics are dismissed neither pays the level twice nor plays it again.
+struct WonLevel {
+  bool settled = false;
+  LevelRef level;       // the level whose win was settled
+  LevelRef finished;    // the adventure level won
+  LevelRef next;        // what follows it in its stage; null when the stage is over
+  bool opened = false;  // free play: the next level was opened
+} Won;
+
+void SettleAdventureLevel() {
+  Won.finished = TAdventure::GetLevel(TAdventure::Stage, TAdventure::Level);
   bool stageEnded = AdvancePosition();
   // What cannot be played is passed over, so the finished board never runs on (and pays)
   // again and the player is never held anywhere by it.
-  const LevelRef next = stageEnded ? nullptr : TAdventure::PlayableInStage(stageEnded);
+  Won.next = stageEnded ? nullptr : TAdventure::PlayableInStage(stageEnded);
   if (stageEnded) StageCompleted = 1;
-  if (finished && !finished->MiniGame.empty()) {
+}
+
+void NextAdventureLevel() {
+  if (Won.finished && !Won.finished->MiniGame.empty()) {
     // The minigame starts next afterwards, or returns to the map when next is null.
-    Minigame.Set(finished, next);
+    Minigame.Set(Won.finished, Won.next);
     SetState(STATE_MINIGAME);
-  } else if (!next) {
+  } else if (!Won.next) {
     SetState(STATE_MAP);
   } else {
-    CurrentLevel = next;
-    StartBoard(next->Game);
+    CurrentLevel = Won.next;
+    StartBoard(Won.next->Game);
   }
 }
 
@@ -89,7 +102,7 @@ std::string Unplayable(const TLevel& level) {
 }
 
 void NextFreePlayLevel() {
-  if (TFreePlay::OpenNextLevel() == 1) {
+  if (Won.opened) {
     CurrentLevel = TFreePlay::GetLevel();
     StartBoard(CurrentLevel->Game);
     return;
@@ -212,12 +225,27 @@ int BoardStateOf(const std::string& game) {
   return NO_BOARD;
 }
 
+void SettleWonLevel() {
+  if (Won.settled && Won.level == CurrentLevel) return;
+  Won = WonLevel{};
+  Won.settled = true;
+  Won.level = CurrentLevel;
+  if (PlayMode == PLAY_ADVENTURE)
+    SettleAdventureLevel();
+  else if (PlayMode == PLAY_FREEPLAY)
+    Won.opened = TFreePlay::OpenNextLevel() == 1;
+  Score::SetTemp();  // the level's points are the player's now, whatever ends the game
+  SaveProfile();
+}
+
 void StartNextLevel() {
   StartFade(0);
+  SettleWonLevel();
   if (PlayMode == PLAY_ADVENTURE)
     NextAdventureLevel();
   else if (PlayMode == PLAY_FREEPLAY)
     NextFreePlayLevel();
+  Won = WonLevel{};
 }
 
 void FinishAdventure() {

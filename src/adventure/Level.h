@@ -72,12 +72,16 @@ enum : uint8_t { PLAY_ADVENTURE = 0, PLAY_FREEPLAY = 1 };
 inline uint8_t PlayMode = PLAY_ADVENTURE;
 inline LevelRef CurrentLevel;  // the level the boards load
 inline int GameFinished = 0;   // adventures completed by the player
-// Set when the last level of a stage was won; the island map reacts on its next entry.
+// Set when the last level of a stage was won and kept until the stage's book piece is paid;
+// saved with the profile, so the island map pays it on its next entry whatever came between.
 inline uint8_t StageCompleted = 0;
 
 // The board state that plays a game, or -1 for a name that is no game.
 int BoardStateOf(const std::string& game);
-// Called when a won level's statistics are dismissed.
+// Called when a won level is paid: moves the position past it and saves the progress, once
+// per win.
+void SettleWonLevel();
+// Called when a won level's statistics are dismissed: what follows the won level starts.
 void StartNextLevel();
 // Called once on entering the final comic: records the run and starts the adventure anew.
 void FinishAdventure();

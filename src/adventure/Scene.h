@@ -9,6 +9,10 @@ class TScene {
   // Non-zero when the scene has finished.
   virtual int Update() = 0;
   virtual void Draw() = 0;
+
+  // The story flag (index into ScenePending) that this scene clears once it has run to its
+  // end, or -1: a scene cut short by the end of the game plays again.
+  int Pending = -1;
 };
 
 using SceneRef = std::shared_ptr<TScene>;

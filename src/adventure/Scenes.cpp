@@ -146,7 +146,7 @@ std::shared_ptr<TShopTutorial> TShopTutorial::Create() {
 }
 
 TShopTutorial::TShopTutorial() {
-  Scene0Pending = 0;
+  Pending = 0;
   Tip = std::make_shared<TTip>();
   Tip->Init2(ImgTipTable1, 200, 150, true, true);
   if (TShop* shop = MapShop(); shop && !shop->Items.empty()) Item = shop->Items.front();
@@ -270,7 +270,7 @@ TScene1::TScene1()
                     {false, "SC1_SHAMAN_2"},
                     {true, "SC1_JESS_2"}},
                    true) {
-  Scene1Pending = 0;
+  Pending = 1;
   Tip = std::make_shared<TTip>();
   Tip->Init2(ImgTipTable2, 200, 150, true, false);
 }
@@ -291,7 +291,7 @@ int TScene1::Update() {
         ++State;
       }
     } else {
-      ++State;  // no shop to show: straight to the book
+      return 1;  // no shop to introduce: the tips about it have nothing to point at
     }
   } else if (State == afterDialogue + 1) {
     if (Tip->Complete) {
@@ -320,7 +320,7 @@ std::shared_ptr<TScene2> TScene2::Create() {
 }
 
 TScene2::TScene2() : TDialogScene({{true, "SC2_JESS_1"}}, false) {
-  Scene2Pending = 0;
+  Pending = 2;
 }
 
 std::shared_ptr<TScene3> TScene3::Create() {
@@ -334,7 +334,7 @@ TScene3::TScene3()
                     {false, "SC3_SHAMAN_2"},
                     {true, "SC3_JESS_3"}},
                    true) {
-  Scene3Pending = 0;
+  Pending = 3;
 }
 
 std::shared_ptr<TScene4> TScene4::Create() {
@@ -343,11 +343,13 @@ std::shared_ptr<TScene4> TScene4::Create() {
 
 TScene4::TScene4()
     : TDialogScene({{true, "SC4_JESS_1"}, {false, "SC4_SHAMAN_1"}, {true, "SC4_JESS_2"}}, true) {
-  Scene4Pending = 0;
+  Pending = 4;
 }
 
 std::shared_ptr<TScene5> TScene5::Create() {
   return std::make_shared<TScene5>();
 }
 
-TScene5::TScene5() : TDialogScene({{true, "SC5_JESS_1"}}, false) {}
+TScene5::TScene5() : TDialogScene({{true, "SC5_JESS_1"}}, false) {
+  Pending = 5;
+}

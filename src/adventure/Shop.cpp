@@ -13,6 +13,7 @@
 #include "boards/frame/UpperCase.h"
 #include "data/BitmapFont.h"
 #include "data/GameText.h"
+#include "data/Profile.h"
 #include "data/Resources.h"
 #include "effects/BoardFX.h"
 #include "platform/Input.h"
@@ -153,6 +154,7 @@ void TShopItem::Buy() {
   }
   if (Building->Build() != 1) return;  // refused: the building showed its error box
   Coin::Plus(-Building->Cost, 60);
+  SaveProfile();  // the building stands and the coins are gone, whatever ends the game
   TScoreFX::Create(TutorialFont, static_cast<int>(x), static_cast<int>(y - 50),
                    "-" + std::to_string(Building->Cost), 0.03f);
   if (GameMap && GameMap->Shop) GameMap->Shop->Hide();
@@ -259,6 +261,10 @@ void TShop1::Show() {
   if (Scene1Pending && GameMap) GameMap->AddScene(MakeStoryScene(1));
 }
 
+int TShop1::CompletionDue() const {
+  return Scene2Pending;
+}
+
 void TShop1::OnComplete() {
   QueueCompletion("SC_SHOP1_COMPLETE");
   if (Scene2Pending && GameMap) GameMap->AddScene(MakeStoryScene(2));
@@ -275,6 +281,10 @@ void TShop2::Init() {
   AddItem(ImgItem[6], BuildingBush.get());
   AddItem(ImgItem[7], BuildingWaterfall.get());
   AddItem(ImgItem[8], BuildingGrass.get());
+}
+
+int TShop2::CompletionDue() const {
+  return Scene3Pending;
 }
 
 void TShop2::OnComplete() {
@@ -295,6 +305,10 @@ void TShop3::Init() {
   AddItem(ImgItem[12], BuildingLighthouse.get());
 }
 
+int TShop3::CompletionDue() const {
+  return Scene4Pending;
+}
+
 void TShop3::OnComplete() {
   QueueCompletion("SC_SHOP3_COMPLETE");
   if (Scene4Pending && GameMap) GameMap->AddScene(MakeStoryScene(4));
@@ -311,6 +325,11 @@ void TShop4::Init() {
   AddItem(ImgItem[13], BuildingAirplane1.get());
   AddItem(ImgItem[14], BuildingAirplane2.get());
   AddItem(ImgItem[15], BuildingAirplane3.get());
+}
+
+int TShop4::CompletionDue() const {
+  // With the adventure complete, the final scene follows instead; the map queues it.
+  return !TAdventure::IsComplete() && Scene5Pending;
 }
 
 void TShop4::OnComplete() {

@@ -76,6 +76,8 @@ class TShop {
   virtual void Update();
   virtual void Draw();
   virtual void OnComplete() {}
+  // Whether the story scene that follows this shop's completion is still to show.
+  virtual int CompletionDue() const { return 0; }
   virtual int IsComplete() const;
   virtual int IsHide() const;
   virtual int IsShow() const;
@@ -92,6 +94,7 @@ class TShop1 : public TShop {
  public:
   static std::shared_ptr<TShop1> Create();
   virtual void Init();
+  int CompletionDue() const override;
   void Show() override;
   void OnComplete() override;
 };
@@ -100,6 +103,7 @@ class TShop2 : public TShop {
  public:
   static std::shared_ptr<TShop2> Create();
   virtual void Init();
+  int CompletionDue() const override;
   void OnComplete() override;
 };
 
@@ -107,6 +111,7 @@ class TShop3 : public TShop {
  public:
   static std::shared_ptr<TShop3> Create();
   virtual void Init();
+  int CompletionDue() const override;
   void OnComplete() override;
 };
 
@@ -114,6 +119,7 @@ class TShop4 : public TShop {
  public:
   static std::shared_ptr<TShop4> Create();
   virtual void Init();
+  int CompletionDue() const override;
   void OnComplete() override;
 };
 

@@ -37,6 +37,9 @@ void ShowQuitTable();
 // Leaves the game as the quit table's Yes does: a level in progress is abandoned, settings and
 // player are saved, and the program ends (status 1 when the progress could not be saved).
 [[noreturn]] void QuitGame();
+// What every end of the game keeps: a book piece in flight is paid, a level in progress adds
+// nothing, settings and player are saved; false when something could not be saved.
+bool SaveForEnd();
 
 void UpdateMouse();
 uint8_t GetMouseHit(uint8_t button);

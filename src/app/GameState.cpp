@@ -33,7 +33,9 @@ void SetState(uint8_t state) {
 }
 
 void CheckSingleInstance(const std::string& name) {
-  if (!sys::AcquireInstanceLock(SettingsFolder, name)) sys::End(0);
+  if (sys::AcquireInstanceLock(SettingsFolder, name)) return;
+  sys::Message(name + " is already running");
+  sys::End(0);
 }
 
 void EmptyScreenLoop(bool fadeIn) {
@@ -90,6 +92,9 @@ void StartUp() {
   CheckSingleInstance("Palmora");
   DataPak = OpenPak("Data.pak");
   LanguageFolder = ReadLanguageFolder("pak::Data/Languages/Local.txt");
+  // The adventure and its book are required: without them no stage or piece could ever pay.
+  RequireXml("pak::Data/Levels/Adventure.xml", "levels");
+  RequireXml("pak::Data/Map/Book.xml", "book");
   TAdventure::LoadData("pak::Data/Levels/Adventure.xml");
   GameText.Load(LanguageFolder + "Text.xml");
   LoadSettings();
@@ -109,8 +114,10 @@ void StartUp() {
   gfx::SetBlend(gfx::ALPHABLEND);
   input::FlushMouse();
   input::FlushKeys();
-  // From now on there is progress to keep: a logout or a stop saves it and ends the game.
+  // From now on there is progress to keep: a logout or a stop saves it and ends the game, and
+  // so does a failure that ends it.
   sys::CatchTerminationSignals(true);
+  sys::SaveBeforeFailedEnd([] { SaveForEnd(); });
 }
 
 void RunGame() {

@@ -9,6 +9,7 @@
 #include "platform/System.h"
 
 int main(int argc, char** argv) {
+  if (const int box = sys::RunMessageBox(); box >= 0) return box;
   const std::string program = "palmora";
   const CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (cl.action) {

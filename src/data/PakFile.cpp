@@ -215,6 +215,15 @@ xml::Doc LoadOptionalXml(const std::string& path) {
   return nullptr;
 }
 
+void RequireXml(const std::string& path, const std::string& root) {
+  const xml::Doc doc = LoadOptionalXml(path);
+  const xmlNode* top = doc ? xml::Root(doc) : nullptr;
+  if (!top)
+    sys::FatalDamaged(path, "missing from the game data, or not well-formed XML");
+  else if (text::Lower(xml::Name(top)) != root)
+    sys::FatalDamaged(path, "its root element is <" + xml::Name(top) + ">, not <" + root + ">");
+}
+
 io::StreamRef MyStream::CreateStream(const std::string& protocol, const std::string& path) {
   if (protocol != "pak") return nullptr;
   if (TPakFile::PakList.empty()) sys::MessageAndEnd("Pak list empty\nFile not load: " + path);

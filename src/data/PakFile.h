@@ -59,6 +59,9 @@ xml::Doc LoadXml(const std::string& path);
 // For optional files the game plays on without: null, with the reason logged, when the
 // archive member is missing or not well-formed, where LoadXml would end the program.
 xml::Doc LoadOptionalXml(const std::string& path);
+// Game data the game cannot go on without: a document whose root element is `root` (any case),
+// or the end of the program with a message that names the member.
+void RequireXml(const std::string& path, const std::string& root);
 
 // The stream factory serving "pak::" URLs from the mounted archives.
 class MyStream {

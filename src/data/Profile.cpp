@@ -50,6 +50,7 @@ struct Loose {
   int score = Score::value;
   int coins = Coin::Get();
   int activeGame = TFreePlay::ActiveGame;
+  int pieceDue = StageCompleted;
 };
 
 // Every profile value with its key, in the order the keys are written.
@@ -76,6 +77,10 @@ void ForEachValue(Loose& loose, Visit visit) {
     if (IsTipKey(n)) visit("Value" + std::to_string(n), TipValue[n]);
   for (int n = 1; n <= 15; ++n) visit("Building" + std::to_string(n), BuildingBuilt[n]);
   for (int n = 0; n <= 4; ++n) visit("Scene" + std::to_string(n), ScenePending[n]);
+  // Keys added later read as 0 from older files: nothing due, nothing to choose.
+  visit("Scene5", ScenePending[5]);
+  visit("PieceDue", loose.pieceDue);
+  visit("PaceDue", PaceDue);
 }
 
 constexpr float DEFAULT_VOLUME = 0.8f;
@@ -93,10 +98,13 @@ std::string FieldName(const std::string& name) {
   return text::Encode(chars);
 }
 
-bool Unsaved(const std::string& path, const std::string& why) {
-  sys::Message("Your progress could not be saved.\n" + path + ": " + why);
+bool Unsaved(const std::string& what, const std::string& path, const std::string& why) {
+  sys::Message(what + " could not be saved.\n" + path + ": " + why);
   return false;
 }
+
+constexpr const char* PROGRESS = "Your progress";
+constexpr const char* SETTINGS = "Your settings";
 
 std::string BackupFile() {
   return ProfileFile + ".bak";
@@ -146,7 +154,7 @@ ProfileDoc Recover() {
     return backup;
   }
   if (!io::SaveBytes(ProfileFile, {}, &why)) {
-    Unsaved(ProfileFile, why);
+    Unsaved(PROGRESS, ProfileFile, why);
     return {};
   }
   sys::Message("The player profiles were damaged and have been set aside as " + aside +
@@ -177,7 +185,7 @@ bool Store(ProfileDoc& doc) {
   std::string why;
   if (!io::SaveBytes(BackupFile(), doc.bytes, &why))
     sys::DebugLog("Profile backup not written: " + why);
-  if (doc.ini->Close() == 0) return Unsaved(ProfileFile, doc.ini->SaveError);
+  if (doc.ini->Close() == 0) return Unsaved(PROGRESS, ProfileFile, doc.ini->SaveError);
   return true;
 }
 
@@ -186,6 +194,8 @@ void ClampProgress(Loose& loose) {
   auto flag = [](int& v) { v = std::clamp(v, 0, 1); };
   flag(RelaxMode);
   flag(Comix);
+  flag(PaceDue);
+  flag(loose.pieceDue);
   for (int n = 1; n <= 29; ++n) TipValue[n] = IsTipKey(n) ? std::clamp(TipValue[n], 0, 1) : 0;
   std::for_each(BuildingBuilt.begin() + 1, BuildingBuilt.end(), flag);
   std::for_each(ScenePending.begin(), ScenePending.end(), flag);
@@ -213,9 +223,9 @@ void ClampProgress(Loose& loose) {
 bool SaveSettings() {
   std::string why;
   if (!Exists(SettingFile) && !io::SaveText(SettingFile, "", &why))
-    return Unsaved(SettingFile, why);
+    return Unsaved(SETTINGS, SettingFile, why);
   auto ini = TIniFile::Open(SettingFile, 0);
-  if (!ini) return Unsaved(SettingFile, "the file could not be read");
+  if (!ini) return Unsaved(SETTINGS, SettingFile, "the file could not be read");
   SavedFullScreen = FullScreenToSave();
   char volume[2][64];
   std::snprintf(volume[0], sizeof volume[0], "%#.9g", static_cast<double>(Sound::GetVolume()));
@@ -224,7 +234,7 @@ bool SaveSettings() {
                                 {"FullScreen", std::to_string(SavedFullScreen)},
                                 {"Sound", volume[0]},
                                 {"Music", volume[1]}});
-  if (ini->Close() == 0) return Unsaved(SettingFile, ini->SaveError);
+  if (ini->Close() == 0) return Unsaved(SETTINGS, SettingFile, ini->SaveError);
   return true;
 }
 
@@ -262,10 +272,14 @@ void ResetProfile() {
   for (int n = 1; n <= 29; ++n) TipValue[n] = IsTipKey(n) ? 1 : 0;
   BuildingBuilt.fill(0);
   ScenePending.fill(1);
+  StageCompleted = 0;
+  PaceDue = 1;
 }
 
 void LoadProfile() {
   if (!Exists(ProfileFile)) {
+    // The first run. A file gone later is made anew by the next save with the progress in play.
+    ResetProfile();
     SaveProfile();
     return;
   }
@@ -286,26 +300,39 @@ void LoadProfile() {
   }
   ClampProgress(loose);
   TFreePlay::ActiveGame = static_cast<uint8_t>(loose.activeGame);
+  StageCompleted = static_cast<uint8_t>(loose.pieceDue);
   Score::Set(loose.score);
   Coin::Set(loose.coins);
 }
 
-bool SaveProfile() {
+namespace {
+
+bool Save(Loose loose) {
   if (!Exists(ProfileFile)) {
     std::string why;
-    if (!io::SaveText(ProfileFile, "", &why)) return Unsaved(ProfileFile, why);
-    ResetProfile();
+    if (!io::SaveText(ProfileFile, "", &why)) return Unsaved(PROGRESS, ProfileFile, why);
   }
   if (Trim(PlayerName).empty()) return true;
   ProfileDoc doc = OpenProfile();
   if (!doc) return false;
-  Loose loose;
   TIniFile::KeyValues values;
   ForEachValue(loose, [&](const std::string& key, int& value) {
     values.emplace_back(key, std::to_string(value));
   });
   doc.ini->WriteStrings(PlayerName, values);
   return Store(doc);
+}
+
+}  // namespace
+
+bool SaveProfile() {
+  return Save(Loose{});
+}
+
+bool SaveProfileInLevel() {
+  Loose loose;
+  loose.score = Score::temp;
+  return Save(loose);
 }
 
 bool DeleteProfile(const std::string& name) {

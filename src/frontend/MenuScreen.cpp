@@ -1,4 +1,5 @@
 // The main menu: background, title, greeting, text buttons and one table at a time.
+#include "adventure/GameMap.h"
 #include "adventure/Level.h"
 #include "adventure/ScoreCoin.h"
 #include "app/FrameLoop.h"
@@ -215,15 +216,21 @@ void TQuitTable::UpdateTable() {
   QuitGame();
 }
 
-void QuitGame() {
+bool SaveForEnd() {
+  if (GameMap) GameMap->SettleBook();
   // An abandoned level adds nothing to the score.
   if (GameState == STATE_MATCH3 || GameState == STATE_COLLAPSE || GameState == STATE_PUZZLE)
     Score::Set(Score::temp);
   const bool settingsSaved = SaveSettings();
   const bool profileSaved = SaveProfile();
+  return settingsSaved && profileSaved;
+}
+
+void QuitGame() {
+  const bool saved = SaveForEnd();
   Music::Stop();
   Sound::Stop();
-  sys::End(settingsSaved && profileSaved ? 0 : 1);
+  sys::End(saved ? 0 : 1);
 }
 
 void TQuitTable::ExitTable() {

@@ -1,6 +1,7 @@
 #include "frontend/MenuTables.h"
 
 #include "adventure/Level.h"
+#include "data/Profile.h"
 #include "frontend/OptionsTables.h"
 #include "frontend/ProfileTable.h"
 #include "frontend/SelectLevel.h"
@@ -65,6 +66,10 @@ void ShowSelectLevel() {
 
 void ShowRelaxModeDialog() {
   RelaxModeDialog = std::make_shared<TRelaxModeDialog>();
+}
+
+void OfferPaceChoice() {
+  if (PaceDue && !PlayerName.empty()) ShowRelaxModeDialog();
 }
 
 bool UpdateMenuTables() {

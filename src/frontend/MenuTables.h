@@ -25,6 +25,8 @@ void ShowRecordsTable();
 void ShowTrophyTable();
 void ShowSelectLevel();
 void ShowRelaxModeDialog();
+// The choice of relaxed or timed play, while the current player has not made it.
+void OfferPaceChoice();
 
 // The menu runs exactly one of them at a time, the first that exists in the menu's order;
 // true when one ran. Dropped on completion.

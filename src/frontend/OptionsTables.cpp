@@ -121,8 +121,15 @@ void TOptionsTable::DrawTable() {
 }
 
 void TOptionsTable::ExitTable() {
-  // From a level the pause table takes over again.
-  if (GameState == STATE_MENU) ShowMenuTable();
+  // Confirmed options are kept at once: the volumes and the mode in the settings, the relaxed
+  // mode in the player's profile.
+  SaveSettings();
+  if (GameState != STATE_MENU) {
+    SaveProfileInLevel();
+    return;  // from a level the pause table takes over again
+  }
+  SaveProfile();
+  ShowMenuTable();
 }
 
 // ---- TRecordsTable ----

@@ -154,6 +154,7 @@ void TProfileTable::UpdateMain() {
       SaveProfile();
       PlayerName = selected;
       LoadProfile();
+      OfferPaceChoice();
     }
     Hide();
     Click();
@@ -191,7 +192,7 @@ void TProfileTable::CreatePlayer() {
   SaveProfile();
   SaveSettings();
   FillList();
-  ShowRelaxModeDialog();
+  OfferPaceChoice();
   TextField->SetText("");
   if (TextBox->GetItemCount() >= TextBox->max_item) btnNew->SetActiv(0);
   Click();

@@ -365,15 +365,18 @@ TRelaxModeDialog::TRelaxModeDialog() {
 void TRelaxModeDialog::UpdateTable() {
   btnRelax->Update();
   btnTimed->Update();
-  if (btnRelax->Pressed()) {
-    RelaxMode = 1;
-    ClearMouseHits();
-    Hide();
-  } else if (btnTimed->Pressed()) {
-    RelaxMode = 0;
-    ClearMouseHits();
-    Hide();
-  }
+  if (btnRelax->Pressed())
+    Choose(1);
+  else if (btnTimed->Pressed())
+    Choose(0);
+}
+
+void TRelaxModeDialog::Choose(int relax) {
+  RelaxMode = relax;
+  PaceDue = 0;
+  SaveProfile();
+  ClearMouseHits();
+  Hide();
 }
 
 void TRelaxModeDialog::DrawTable() {

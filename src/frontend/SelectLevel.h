@@ -82,4 +82,8 @@ class TRelaxModeDialog : public TTable_A {
   void UpdateTable() override;
   void DrawTable() override;
   void ExitTable() override;
+
+ private:
+  // The pace is the player's from now on: it is saved and not asked again.
+  void Choose(int relax);
 };

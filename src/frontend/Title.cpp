@@ -160,6 +160,7 @@ void TIntro::Update() {
     ShowNewPlayerTable();
   else
     ShowMenuTable();
+  OfferPaceChoice();
   Sound::Play(ClickSound);
   if (LoadingEmitter) LoadingEmitter->CreateParticle(100);
   LoadBar = nullptr;

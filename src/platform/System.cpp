@@ -4,23 +4,74 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/SeamState.h"
 
+extern char** environ;
+
 namespace sys {
 
 namespace {
 int lockFd = -1;
+// The process group of the message box on screen, 0 when there is none.
+volatile std::sig_atomic_t boxGroup = 0;
+// Tells the program started again to show a box with this text and nothing else.
+constexpr const char* BOX_VARIABLE = "PALMORA_MESSAGE_BOX";
+
+void ShowBoxHere(const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Palmora", text.c_str(), nullptr);
+}
+
+// The box is shown by the program started again in a process group of its own, which holds
+// nothing of this one (the lock file closes on exec): a signal to the game closes the box and
+// ends the game as anywhere else, and nothing outlives it holding the lock.
+void ShowBox(const std::string& text) {
+  std::vector<std::string> vars;
+  for (char** v = environ; *v; ++v) vars.emplace_back(*v);
+  vars.push_back(std::string(BOX_VARIABLE) + "=" + text);
+  std::vector<char*> envp;
+  for (std::string& v : vars) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  char name[] = "palmora";
+  char* argv[] = {name, nullptr};
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, "/proc/self/exe", nullptr, &attr, argv, envp.data());
+  posix_spawnattr_destroy(&attr);
+  if (failed) {
+    ShowBoxHere(text);
+    return;
+  }
+  boxGroup = pid;
+  // A signal interrupts the wait; the box is then closed and the wait goes on for its end.
+  while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR)
+    if (TerminationRequested()) ::kill(-pid, SIGTERM);
+  boxGroup = 0;
+}
+void (*saveBeforeFailedEnd)() = nullptr;
+
+void SaveForFailedEnd() {
+  // Taken first: a failure while saving ends without trying again.
+  if (void (*save)() = std::exchange(saveBeforeFailedEnd, nullptr)) save();
+}
 
 [[noreturn]] void Finish(int status, const std::string& message) {
   if (seams::ThrowOnEndOn()) throw seams::ProgramEnded(status, message);
@@ -72,8 +123,14 @@ void Message(const std::string& text) {
   bool headless = driver == "dummy" || driver == "offscreen" ||
                   (GetEnv("DISPLAY").empty() && GetEnv("WAYLAND_DISPLAY").empty());
   // Once the game has been told to end, nothing may wait for a click.
-  if (!headless && !TerminationRequested())
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Palmora", text.c_str(), nullptr);
+  if (!headless && !TerminationRequested()) ShowBox(text);
+}
+
+int RunMessageBox() {
+  const std::string text = GetEnv(BOX_VARIABLE);
+  if (text.empty()) return -1;
+  ShowBoxHere(text);
+  return 0;
 }
 
 void End(int status) {
@@ -89,6 +146,7 @@ void End(int status) {
 
 void Fatal(const std::string& text) {
   std::fprintf(stderr, "%s\n", text.c_str());
+  SaveForFailedEnd();
   Finish(255, text);
 }
 
@@ -99,9 +157,14 @@ void FatalDamaged(const std::string& name, const std::string& what) {
 }
 
 void MessageAndEnd(const std::string& text, int status) {
+  SaveForFailedEnd();
   Message(text);
   display::Close();
   Finish(status, text);
+}
+
+void SaveBeforeFailedEnd(void (*save)()) {
+  saveBeforeFailedEnd = save;
 }
 
 bool AcquireInstanceLock(const std::string& folder, const std::string& name) {
@@ -132,7 +195,10 @@ volatile std::sig_atomic_t terminationSignal = 0;
 volatile std::sig_atomic_t deferTermination = 0;
 
 extern "C" void OnTerminationSignal(int signal) {
-  if (!deferTermination) _exit(0);
+  if (!deferTermination) {
+    if (boxGroup) ::kill(-boxGroup, SIGTERM);
+    _exit(0);
+  }
   terminationSignal = signal;
 }
 }  // namespace

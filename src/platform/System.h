@@ -14,6 +14,9 @@ std::string SettingsFolder(const std::string& game);
 
 // Information message: a box when a display exists, always on standard error.
 void Message(const std::string& text);
+// In the program started to show a message box: shows it and returns 0 once it is closed;
+// -1 in any other start.
+int RunMessageBox();
 // Ends the program normally after cleanup (status 0 unless given).
 [[noreturn]] void End(int status = 0);
 // Fatal run-time error: message to standard error, status 255.
@@ -24,6 +27,9 @@ void Message(const std::string& text);
 [[noreturn]] void FatalDamaged(const std::string& name, const std::string& what);
 // Message box, then a normal end with a non-zero status.
 [[noreturn]] void MessageAndEnd(const std::string& text, int status = 1);
+// Called once before a fatal or failed end (Fatal, FatalDamaged, MessageAndEnd), so that what
+// is safe to keep is saved; null to call nothing.
+void SaveBeforeFailedEnd(void (*save)());
 
 // Holds an exclusive lock on a lock file in folder (created when missing) for the life of the
 // process; false if another process holds it.

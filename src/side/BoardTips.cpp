@@ -31,6 +31,7 @@ void TBoardTip::Start() {
   TTip::Start();
   EndBoardInput();
   TipValue[Flag] = 0;
+  SaveProfileInLevel();
 }
 
 void TBoardTip::Draw() {

@@ -244,6 +244,7 @@ void TStartComix::Update() {
     SetState(STATE_MAP);
     StartFade(0);
     Comix = 0;
+    SaveProfile();
   }
   if (ClickedOrEscape()) {
     // The page may have emptied in its update: the next one is the one clicked.

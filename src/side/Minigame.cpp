@@ -441,7 +441,8 @@ void TMinigame::DrawFX() {
 }
 
 void TMinigame::UpdateHud() {
-  TBaseMinigame::UpdateHud();
+  // Once the statistics are up (and the bonus saved), the pause table cannot open over them.
+  if (!LevelStatistic) TBaseMinigame::UpdateHud();
   TimeBar->Value = PieceCollect * BarMultiply;
 }
 

@@ -10,6 +10,7 @@
 #include "app/FrameLoop.h"
 #include "app/GameState.h"
 #include "data/GameText.h"
+#include "data/IniFile.h"
 #include "data/PakFile.h"
 #include "data/Profile.h"
 #include "frontend/MenuTables.h"
@@ -213,6 +214,45 @@ TEST_F(LevelTest, AWonLevelNeverLeadsToWhatCannotBePlayed) {
   EXPECT_EQ(StageCompleted, 1);
   EXPECT_EQ(TAdventure::Stage, 2);
   EXPECT_EQ(TAdventure::Level, 1);
+}
+
+// A win's coins and its advance reach the disk together, once: the game ended while the
+// statistics show neither pays the level twice nor lets it be played again.
+TEST_F(LevelTest, AWonLevelIsSavedWithItsCoinsOnceWhateverEndsTheGame) {
+  struct {
+    uint8_t mode;
+    int coins;                 // what the level pays
+    int stage, level, active;  // the position saved with the win
+  } cases[] = {{PLAY_ADVENTURE, 50, 1, 2, 7}, {PLAY_FREEPLAY, 0, 1, 1, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    MakePlayer("Ann", 0);
+    PlayMode = c.mode;
+    TFreePlay::ActiveLevel1 = TFreePlay::MaxLevel1 = 7;
+    CurrentLevel = c.mode == PLAY_FREEPLAY ? TFreePlay::GetLevel() : TAdventure::GetLevel(1, 1);
+    GameState = NextState = STATE_MATCH3;
+    Score::SetTemp();
+    Score::Plus(500);
+    Coin::Plus(c.coins, 0);
+    SettleWonLevel();
+    SettleWonLevel();  // paid once, advanced once
+    auto stored = [](const char* key) {
+      return TIniFile::Open(ProfileFile, 1)->ReadInt("Ann", key, -1);
+    };
+    EXPECT_EQ(stored("Coin"), 100 + c.coins);
+    EXPECT_EQ(stored("Score"), 500);
+    EXPECT_EQ(stored("Stage"), c.stage);
+    EXPECT_EQ(stored("Level"), c.level);
+    EXPECT_EQ(stored("ActiveLevel1"), c.active);
+    ASSERT_TRUE(SaveForEnd());  // the quit while the statistics show keeps the win's points
+    EXPECT_EQ(stored("Score"), 500);
+
+    StartNextLevel();  // dismissed: what follows starts, without a second advance
+    EXPECT_EQ(TAdventure::Level, c.level);
+    EXPECT_EQ(TFreePlay::ActiveLevel1, c.active);
+    ASSERT_NE(CurrentLevel, nullptr);
+    EXPECT_EQ(CurrentLevel->Name, c.mode == PLAY_FREEPLAY ? "8" : "A2");
+  }
 }
 
 TEST_F(LevelTest, FreePlayOpensLevelsUpToFiftyThenReturnsToTheMenu) {

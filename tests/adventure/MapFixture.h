@@ -13,6 +13,7 @@
 #include "adventure/Shop.h"
 #include "app/FrameLoop.h"
 #include "app/GameState.h"
+#include "data/BitmapFont.h"
 #include "data/GameText.h"
 #include "data/Profile.h"
 #include "data/Resources.h"
@@ -164,6 +165,29 @@ class MapTest : public DataPakTest {
     Frame(static_cast<int>(item.x) + 20, 580, true);
   }
   bool BookCalm() const { return !GameMap->Book->IsAnim(); }
+
+  // The pictures, fonts and texts of the characters, the scenes and their tips, from the
+  // built Data.pak.
+  void LoadStoryArt() {
+    ASSERT_EQ(GameText.Load(LanguageFolder + "Text.xml"), 1);
+    gfx::AutoMidHandle(true);
+    ImgJess = gfx::LoadImage("pak::Data/Map/Jess.png");
+    ImgShaman = gfx::LoadImage("pak::Data/Map/Shaman.png");
+    ImgDialogTable1 = gfx::LoadImage("pak::Data/Map/DialogTable1.png");
+    ImgDialogTable2 = gfx::LoadImage("pak::Data/Map/DialogTable2.png");
+    gfx::AutoMidHandle(false);
+    ImgTipTable1 = gfx::LoadImage("pak::Data/Tutorial/table1.png");
+    ImgTipTable2 = gfx::LoadImage("pak::Data/Tutorial/table2.png");
+    ImgTipArrowBig = gfx::LoadImage("pak::Data/Tutorial/Arrow.png");
+    ImgTipArrowBig->SetHandle(40, 13);
+    ImgBtnOk = gfx::LoadAnimImage(LanguageFolder + "Menu/btnOk.png", 142, 56, 0, 3);
+    ImgClickToContinue1 = gfx::LoadImage(LanguageFolder + "Menu/ClickToContinue1.png");
+    ImgClickToContinue2 = gfx::LoadImage(LanguageFolder + "Menu/ClickToContinue2.png");
+    ImgClickToContinue1->MidHandle();
+    ImgClickToContinue2->MidHandle();
+    TutorialFont = TBitmapFont::Create(LanguageFolder + "Fonts/TutorialFont.fnt");
+    StartFont = TBitmapFont::Create(LanguageFolder + "Fonts/StartFont.fnt");
+  }
 
   TempAppData appData;
 };

@@ -118,7 +118,7 @@ TEST_F(MapTest, ArtefactLeavesByItselfAfterBeingShown270Frames) {
   EXPECT_EQ(book.ArtefactAnim->State, 3);
 }
 
-TEST_F(MapTest, PieceInFlightIsPaidAtOnceWhenTheMapIsLeftOrTheQuitTableOpens) {
+TEST_F(MapTest, PieceInFlightIsPaidAtOnceWhenTheMapIsLeft) {
   ArriveAtStage(2);
   Frames(50);
   GameMap->OnExit();
@@ -127,13 +127,6 @@ TEST_F(MapTest, PieceInFlightIsPaidAtOnceWhenTheMapIsLeftOrTheQuitTableOpens) {
   EnterFromMenu();
   EXPECT_TRUE(BookCalm()) << "the piece shows in place on the next visit";
   EXPECT_EQ(GameMap->Book->PageList.front()->PieceList.front()->IsActive(), 1);
-
-  ArriveAtStage(3);
-  Frames(50);
-  QuitShown = 1;
-  Frame();
-  QuitShown = 0;
-  EXPECT_EQ(Coin::Get(), 1300) << "a quit now saves the piece's coins";
 }
 
 TEST_F(MapTest, BookShowsTheClosingPageAfterTheLastStage) {

@@ -3,6 +3,7 @@
 // across a save and a restart and after a finished adventure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -25,24 +26,7 @@ class SceneTest : public MapTest {
  protected:
   void SetUp() override {
     MapTest::SetUp();
-    ASSERT_EQ(GameText.Load(LanguageFolder + "Text.xml"), 1);
-    gfx::AutoMidHandle(true);
-    ImgJess = gfx::LoadImage("pak::Data/Map/Jess.png");
-    ImgShaman = gfx::LoadImage("pak::Data/Map/Shaman.png");
-    ImgDialogTable1 = gfx::LoadImage("pak::Data/Map/DialogTable1.png");
-    ImgDialogTable2 = gfx::LoadImage("pak::Data/Map/DialogTable2.png");
-    gfx::AutoMidHandle(false);
-    ImgTipTable1 = gfx::LoadImage("pak::Data/Tutorial/table1.png");
-    ImgTipTable2 = gfx::LoadImage("pak::Data/Tutorial/table2.png");
-    ImgTipArrowBig = gfx::LoadImage("pak::Data/Tutorial/Arrow.png");
-    ImgTipArrowBig->SetHandle(40, 13);
-    ImgBtnOk = gfx::LoadAnimImage(LanguageFolder + "Menu/btnOk.png", 142, 56, 0, 3);
-    ImgClickToContinue1 = gfx::LoadImage(LanguageFolder + "Menu/ClickToContinue1.png");
-    ImgClickToContinue2 = gfx::LoadImage(LanguageFolder + "Menu/ClickToContinue2.png");
-    ImgClickToContinue1->MidHandle();
-    ImgClickToContinue2->MidHandle();
-    TutorialFont = TBitmapFont::Create(LanguageFolder + "Fonts/TutorialFont.fnt");
-    StartFont = TBitmapFont::Create(LanguageFolder + "Fonts/StartFont.fnt");
+    LoadStoryArt();
   }
   void TearDown() override {
     TText::TextList.clear();
@@ -71,6 +55,11 @@ class SceneTest : public MapTest {
   void ClickTipOk(TTip& tip) {
     ASSERT_TRUE(RunUntil([&] { return tip.Active && tip.State == 0; }, 400));
     Frame(tip.x + tip.Button_ox + 60, tip.y + tip.Button_oy + 25, true);
+  }
+  template <class T>
+  bool Queued() const {
+    return std::any_of(GameMap->SceneList.begin(), GameMap->SceneList.end(),
+                       [](const SceneRef& s) { return dynamic_cast<T*>(s.get()) != nullptr; });
   }
   template <class T>
   T* Front() {
@@ -148,7 +137,7 @@ TEST_F(SceneTest, SceneOneIntroducesTheShopOnceTheCharactersHaveGone) {
   ASSERT_EQ(GameMap->SceneList.size(), 1u);
   TScene1* scene = Front<TScene1>();
   ASSERT_NE(scene, nullptr);
-  EXPECT_EQ(Scene1Pending, 0);
+  EXPECT_EQ(Scene1Pending, 1) << "seen only once it has run to its end";
   TShopItem& first = Item(1, 1);
   const float hidden = first.y;
   for (TCharacter* c :
@@ -169,6 +158,24 @@ TEST_F(SceneTest, SceneOneIntroducesTheShopOnceTheCharactersHaveGone) {
   EXPECT_NE(scene->Tip->Arrow, nullptr);
   ClickTipOk(*scene->Tip);
   EXPECT_TRUE(RunUntil([&] { return GameMap->SceneList.empty(); }));
+  EXPECT_EQ(Scene1Pending, 0);
+}
+
+TEST_F(SceneTest, SceneOneWithoutAShopEndsAfterTheDialogue) {
+  for (int n = 1; n <= 15; ++n) BuildingBuilt[n] = 1;
+  GameMap->RefreshShop();
+  ASSERT_EQ(GameMap->Shop, nullptr);
+  auto scene = MakeStoryScene(1);
+  GameMap->AddScene(scene);
+  auto* first = static_cast<TScene1*>(scene.get());
+  for (TCharacter* c :
+       {static_cast<TCharacter*>(first->Shaman.get()), static_cast<TCharacter*>(first->Jess.get()),
+        static_cast<TCharacter*>(first->Shaman.get()),
+        static_cast<TCharacter*>(first->Jess.get())}) {
+    ASSERT_TRUE(RunUntil([&] { return c->DialogIsActive() == 1; }, 400));
+    ClickThrough(*c);
+  }
+  EXPECT_TRUE(RunUntil([&] { return GameMap->SceneList.empty(); }, 400));
 }
 
 TEST_F(SceneTest, ShopTutorialEndsWhenTheHouseFrameIsBoughtOrOkIsPressed) {
@@ -179,7 +186,6 @@ TEST_F(SceneTest, ShopTutorialEndsWhenTheHouseFrameIsBoughtOrOkIsPressed) {
     Scene0Pending = 1;
     ArriveAtStage(2);
     ASSERT_NE(Front<TShopTutorial>(), nullptr);
-    EXPECT_EQ(Scene0Pending, 0);
     auto tutorial = GameMap->SceneList.front();
     auto& scene = static_cast<TShopTutorial&>(*tutorial);
     ASSERT_TRUE(RunUntil([&] { return scene.Tip->Active == 1; }));
@@ -197,6 +203,7 @@ TEST_F(SceneTest, ShopTutorialEndsWhenTheHouseFrameIsBoughtOrOkIsPressed) {
     }
     ASSERT_TRUE(RunUntil([&] { return GameMap->SceneList.empty(); }));
     EXPECT_EQ(BuildingFrame->Active, buy ? 1 : 0);
+    EXPECT_EQ(Scene0Pending, 0);
     GameMap->SceneList.clear();
   }
 }
@@ -239,25 +246,37 @@ TEST_F(SceneTest, FinalSceneLeadsToTheFinalComic) {
 
 // ---- when the scenes come ----
 
-TEST_F(SceneTest, EachSceneIsQueuedOnceAcrossASaveAndARestart) {
+TEST_F(SceneTest, AStoryCutShortPlaysAgainAfterARestartAndOneSeenDoesNot) {
   MakePlayer("Ann", 0);
   ScenePending.fill(1);
   EnterFromMenu();
   EXPECT_NE(Front<TScene1>(), nullptr);
+  EnterFromMenu();
+  EXPECT_EQ(GameMap->SceneList.size(), 1u) << "queued once, however often it is found due";
   GameMap->SceneList.clear();
   ArriveAtStage(2);  // the house frame is not built: the shop tutorial is due
-  EXPECT_NE(Front<TShopTutorial>(), nullptr);
+  EXPECT_TRUE(Queued<TShopTutorial>());
   SaveProfile();  // the program ends with the scenes queued but not yet seen
 
-  ScenePending.fill(1);  // what a fresh start would have before reading the profile
+  ScenePending.fill(0);
   LoadProfile();
-  EXPECT_EQ(Scene0Pending, 0);
-  EXPECT_EQ(Scene1Pending, 0);
-  EXPECT_EQ(Scene2Pending, 1);
+  EXPECT_EQ(Scene0Pending, 1);
+  EXPECT_EQ(Scene1Pending, 1);
   GameMap->SceneList.clear();
   EnterFromMenu();
-  ArriveAtStage(3);
-  EXPECT_TRUE(GameMap->SceneList.empty());
+  EXPECT_NE(Front<TScene1>(), nullptr) << "cut short: it plays again";
+
+  auto seen = std::make_shared<TestScene>();
+  seen->Pending = 1;
+  GameMap->OnExit();  // the piece is in place: scenes run
+  GameMap->SceneList.clear();
+  GameMap->AddScene(seen);
+  seen->finish = true;
+  Frame();
+  EXPECT_EQ(Scene1Pending, 0);
+  ScenePending.fill(1);
+  LoadProfile();
+  EXPECT_EQ(Scene1Pending, 0) << "saved as seen when it ended";
 }
 
 TEST_F(SceneTest, CompletedShopsQueueTheirBannerAndStoryScene) {
@@ -282,7 +301,6 @@ TEST_F(SceneTest, CompletedShopsQueueTheirBannerAndStoryScene) {
     ASSERT_EQ(GameMap->SceneList.size(), 2u);
     EXPECT_NE(dynamic_cast<TShopComplete*>(GameMap->SceneList.front().get()), nullptr);
     EXPECT_TRUE(c.isStory(GameMap->SceneList.back().get()));
-    if (c.shop < 4) EXPECT_EQ(ScenePending[c.shop + 1], 0);
   }
 }
 
@@ -296,7 +314,7 @@ TEST_F(SceneTest, TheStoryPlaysAgainAfterAFinishedAdventureButNotTheShopTutorial
   EXPECT_NE(Front<TScene1>(), nullptr);
   GameMap->SceneList.clear();
   ArriveAtStage(2);
-  EXPECT_TRUE(GameMap->SceneList.empty());
+  EXPECT_FALSE(Queued<TShopTutorial>());
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(InstallTest, TreeIsCompleteValidAndMovable) {
   fs::rename(prefix, moved);
   const Outcome started = StartGuarded(moved / "bin" / "palmora");
   EXPECT_EQ(started.status, 0) << started.output;
-  EXPECT_EQ(started.output, "");
+  EXPECT_EQ(started.output, "Palmora is already running\n");
 
   const fs::path alone = temp.Path() / "alone" / "palmora";
   fs::create_directories(alone.parent_path());

@@ -11,6 +11,7 @@
 #include "app/Display.h"
 #include "app/ScreenLoops.h"
 #include "boards/frame/FrameFixture.h"
+#include "boards/frame/PauseTable.h"
 #include "boards/frame/TimeBar.h"
 #include "effects/BoardFX.h"
 #include "effects/MotionPath.h"
@@ -229,6 +230,18 @@ TEST_F(MinigameTest, EndsWhenEveryPieceIsCaughtOrGoneWithItsStatistics) {
   EXPECT_EQ(StatisticValue(3), "$" + std::to_string(levelScore / 10));
   EXPECT_EQ(Coin::Get(), 100 + levelScore / 10);
   EXPECT_EQ(StoredScore("Ann"), Score::value);
+}
+
+TEST_F(MinigameTest, NoPauseTableOpensOverTheStatistics) {
+  CreatePauseButton();
+  StartPlaying();
+  Minigame.PieceCounter = Minigame.Max_Piece;  // the last piece has gone: this frame ends it
+  input::OnKey(input::KEY_ESCAPE, true);       // held, as the pause button takes it
+  Step();
+  input::OnKey(input::KEY_ESCAPE, false);
+  ASSERT_TRUE(LevelStatistic);
+  EXPECT_EQ(PauseTable, nullptr);
+  PauseButton = nullptr;
 }
 
 TEST_F(MinigameTest, DismissedStatisticsStartTheNextLevelOrReturnToTheMap) {

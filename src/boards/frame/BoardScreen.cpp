@@ -50,6 +50,7 @@ void ShowLevelStatistic(const char* secondKey, int second, int levelScore, int c
 void PayLevel(const char* secondKey, int second, int levelScore) {
   const int coins = levelScore / 10;
   if (PlayMode != PLAY_FREEPLAY) Coin::Plus(coins, 0);
+  SettleWonLevel();
   ShowLevelStatistic(secondKey, second, levelScore, coins);
 }
 

@@ -29,6 +29,7 @@ void TTimeIsUp::Update() {
     ShowSelectLevel();
   }
   Score::Set(0);
+  Score::SetTemp();  // no level is in play any more
   SaveProfile();
   ChangeState(STATE_MENU, 1);
   Complete = 1;
