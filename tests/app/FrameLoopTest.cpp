@@ -249,7 +249,7 @@ TEST(Geometry, RectsOverlapEdges) {
   EXPECT_EQ(Clamp(-5, 0, 3), 0);
 }
 
-TEST(SingleInstance, SecondInstanceOnTheSameSettingsEndsSilentlyWithStatusZero) {
+TEST(SingleInstance, SecondInstanceOnTheSameSettingsEndsWithStatusZero) {
   // Each game has a runtime folder of its own (another session, another machine sharing a
   // home folder): only the lock inside the settings folder keeps the second one out.
   const TempDir appData("appdata"), runtimeA("runA"), runtimeB("runB");
@@ -272,4 +272,17 @@ TEST(SingleInstance, SecondInstanceOnTheSameSettingsEndsSilentlyWithStatusZero) 
   EXPECT_EQ(WEXITSTATUS(status), 0);
   // It ended before touching anything: no settings were written beside the lock.
   EXPECT_FALSE(std::filesystem::exists(appData.Path() / "Palmora" / "Setting.ini"));
+}
+
+TEST(FailedEnd, WhatIsSafeToKeepIsSavedOnceBeforeAFailureEndsTheGame) {
+  seams::ThrowOnEnd(true);
+  static int saves = 0;
+  // A failure while saving ends the game without another try.
+  sys::SaveBeforeFailedEnd([] {
+    ++saves;
+    sys::Fatal("the disk went away");
+  });
+  EXPECT_THROW(sys::MessageAndEnd("level file missing"), seams::ProgramEnded);
+  EXPECT_THROW(sys::Fatal("text key missing"), seams::ProgramEnded);
+  EXPECT_EQ(saves, 1);
 }

@@ -123,6 +123,8 @@ TEST_F(DamagedDataTest, DamagedArchiveMembersEndTheGameNamingThemAndTheFault) {
   WriteFile("Data/Menu/start.png", Png(8, 8).substr(0, 40));
   WriteFile("Data/Menu/huge.png", PngClaiming(60000, 60000));
   WriteFile("Data/Sound/click.ogg", "OggS and then nothing a decoder can use");
+  WriteFile("Data/Map/Book.xml", "<levels/>");
+  WriteFile("Data/Levels/Adventure.xml", "<levels><stage>");
   auto pak = PackDataFolder("Test.pak");
   struct {
     std::function<void()> load;
@@ -137,6 +139,11 @@ TEST_F(DamagedDataTest, DamagedArchiveMembersEndTheGameNamingThemAndTheFault) {
       {[] { gfx::LoadPixmap("pak::Data/Menu/huge.png"); }, "Data/Menu/huge.png", "60000"},
       {[] { audio::LoadSound("pak::Data/Sound/click.ogg", false); }, "Data/Sound/click.ogg",
        "Ogg Vorbis"},
+      // The adventure and its book: without them no stage or piece could ever pay.
+      {[] { RequireXml("pak::Data/Levels/Adventure.xml", "levels"); }, "Data/Levels/Adventure.xml",
+       "not well-formed"},
+      {[] { RequireXml("pak::Data/Map/Book.xml", "book"); }, "Data/Map/Book.xml", "<levels>"},
+      {[] { RequireXml("pak::Data/Map/None.xml", "book"); }, "Data/Map/None.xml", "missing"},
   };
   for (const auto& c : cases) {
     seams::Messages().clear();

@@ -258,8 +258,10 @@ TEST_F(ProfileTest, ASaveThatFailsTellsThePlayerWhyAndLeavesTheFilesAsTheyWere) 
   EXPECT_FALSE(SaveProfile());
   EXPECT_FALSE(SaveSettings());
   ASSERT_EQ(seams::Messages().size(), 2u);
+  // Each says what could not be saved.
+  EXPECT_EQ(seams::Messages()[0].rfind("Your progress could not be saved", 0), 0u);
+  EXPECT_EQ(seams::Messages()[1].rfind("Your settings could not be saved", 0), 0u);
   for (const std::string& message : seams::Messages()) {
-    EXPECT_NE(message.find("could not be saved"), std::string::npos) << message;
     EXPECT_NE(message.find("Is a directory"), std::string::npos) << message;
   }
   EXPECT_EQ(ReadFile(ProfileFile), profile);

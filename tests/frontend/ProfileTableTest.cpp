@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "data/IniFile.h"
 #include "frontend/MenuTablesFixture.h"
 #include "frontend/ProfileTable.h"
 #include "frontend/SelectLevel.h"
@@ -63,6 +64,10 @@ TEST_F(ProfileTableTest, NewPlayerGetsAFreshSavedProfileAndChoosesTheMode) {
   EXPECT_EQ(t.TextField->GetText(), "");
   EXPECT_EQ(t.state, 2);
   ASSERT_TRUE(RelaxModeDialog);
+  auto stored = [](const char* key) {
+    return TIniFile::Open(ProfileFile, 1)->ReadInt("Anna", key, -1);
+  };
+  EXPECT_EQ(stored("PaceDue"), 1) << "a game ended now asks again at the next start";
 
   // The profile table leaves first and brings the menu table; then the mode is asked.
   for (int i = 0; i < 100 && ProfileTable; ++i) MenuFrame();
@@ -73,8 +78,12 @@ TEST_F(ProfileTableTest, NewPlayerGetsAFreshSavedProfileAndChoosesTheMode) {
   Mouse(320, 315, true);  // Relax
   MenuFrame();
   EXPECT_EQ(RelaxMode, 1);
+  EXPECT_EQ(stored("RelaxMode"), 1);
+  EXPECT_EQ(stored("PaceDue"), 0);
   for (int i = 0; i < 100 && RelaxModeDialog; ++i) MenuFrame();
   EXPECT_FALSE(RelaxModeDialog);
+  OfferPaceChoice();
+  EXPECT_FALSE(RelaxModeDialog) << "chosen once, never asked again";
 }
 
 TEST_F(ProfileTableTest, NamesThatWouldBreakTheProfileFileCannotBeTypedOrConfirmed) {
