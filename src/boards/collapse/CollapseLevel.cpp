@@ -24,11 +24,13 @@ std::string CheckCell(const LevelData& d, int x, int y) {
   if (block != BLOCK_NONE && block != BLOCK_ICE && block != BLOCK_BOARD_HIT && block != BLOCK_BOARD)
     return "obstacle " + std::to_string(block) + " is not 0, 1, 11 or 12";
   if (item > ITEM_LIGHTNING) return "item " + std::to_string(item) + " is outside 0..4";
-  if (tile == 0) return "";
+  // In a hole nobody would see an obstacle or item, yet its hits would count toward the goal.
+  if (tile == 0) return block != BLOCK_NONE || item != ITEM_NONE ? "a hole holds a piece" : "";
+  if (block != BLOCK_NONE && item != ITEM_NONE) return "holds both an obstacle and an item";
   return CheckGridCellOnScreen(d.boardX, d.boardY, COLL_CELL, x, y);
 }
 
-std::string Validate(const LevelData& d) {
+std::string CheckLevel(const LevelData& d) {
   const std::string bad = FirstBadGridCell(N, [&](int x, int y) { return CheckCell(d, x, y); });
   if (!bad.empty()) return bad;
   if (d.colours.empty()) return "the colour list is empty";
@@ -58,8 +60,7 @@ std::string Parse(io::Stream& in, LevelData& d) {
            std::to_string(COLL_LEVEL_HEADER + 4 * int64_t{count}) + " for " +
            std::to_string(count) + " colours";
   for (int i = 0; i < count; i++) d.colours.push_back(Low8(in.ReadInt()));
-  if (in.Failed()) return "the file could not be read";
-  return Validate(d);
+  return in.Failed() ? "the file could not be read" : "";
 }
 
 int GoalOf(const LevelData& d) {
@@ -134,21 +135,6 @@ void PlaceBoard(LevelData& d) {
         d.boardY = std::max(d.boardY, -COLL_CELL * y);
         return;
       }
-}
-
-// What the layout text may not say though a file could: an obstacle or item in a hole,
-// where nobody would see it, or both in one cell.
-std::string CheckLayoutCell(const LevelData& d, int x, int y) {
-  const bool block = d.block[x][y] != BLOCK_NONE, item = d.item[x][y] != ITEM_NONE;
-  if (d.tile[x][y] == 0 && (block || item)) return "a hole holds a piece";
-  if (block && item) return "holds both an obstacle and an item";
-  return "";
-}
-
-std::string CheckLayout(const LevelData& d) {
-  const std::string bad =
-      FirstBadGridCell(N, [&](int x, int y) { return CheckLayoutCell(d, x, y); });
-  return bad.empty() ? Validate(d) : bad;
 }
 
 std::vector<int> CellValues(const LevelData& d, int x, int y) {

@@ -42,11 +42,13 @@ std::vector<uint8_t> GridLevelBytes(int boardX, int boardY, int size,
 // The two templates below work on a board's cell data `Level`, a GridLevelHead that names its game
 // in `Level::GAME` and its side in `Level::SIZE`, and beside it, found by argument-dependent
 // lookup, stand the board's own steps:
-//   std::string Parse(io::Stream&, Level&)         "" or why the file is refused
+//   std::string Parse(io::Stream&, Level&)         "" or why the file's bytes are refused
+//   std::string CheckLevel(const Level&)            "" or why the cells make no level that
+//                                                   can be won; the reader and the compiler
+//                                                   refuse the same levels
 //   void Apply(const Level&)                        into the board
 //   void PutFloor(Level&, int x, int y, char ch, int line), and PutItem likewise
 //   void PlaceBoard(Level&)                         centres a layout that gives no position
-//   std::string CheckLayout(const Level&)           "" or why the cells make no level
 //   int GoalOf(const Level&)
 //   std::vector<int> CellValues(const Level&, int x, int y)   as the file stores them
 
@@ -54,7 +56,8 @@ std::vector<uint8_t> GridLevelBytes(int boardX, int boardY, int size,
 template <class Level>
 std::string ReadGridLevel(io::Stream& in) {
   Level level;
-  const std::string error = Parse(in, level);
+  std::string error = Parse(in, level);
+  if (error.empty()) error = CheckLevel(level);
   if (error.empty()) Apply(level);
   return error;
 }
@@ -71,7 +74,7 @@ std::vector<uint8_t> CompileGridLevel(const std::string& text) {
   level.colours = layout.colours;
   level.boardX = layout.boardX, level.boardY = layout.boardY;
   if (!layout.placed) PlaceBoard(level);
-  const std::string bad = CheckLayout(level);
+  const std::string bad = CheckLevel(level);
   if (!bad.empty()) LayoutFail(Level::GAME, layout.lastLine, bad);
   CheckLayoutGoal(layout, Level::GAME, GoalOf(level));
   return GridLevelBytes(

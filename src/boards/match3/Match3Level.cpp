@@ -75,8 +75,7 @@ std::string Parse(io::Stream& in, LevelData& d) {
   if (count > (size - MATCH3_LEVEL_HEADER - 4) / 4)
     return "the file is shorter than its colour list of " + std::to_string(count);
   for (int i = 0; i < count; i++) d.colours.push_back(in.ReadInt() & 0xff);
-  if (in.Failed()) return "the file could not be read";
-  return Validate(d);
+  return in.Failed() ? "the file could not be read" : "";
 }
 
 int GoalOf(const LevelData& d) {
@@ -180,7 +179,7 @@ void PlaceBoard(LevelData& d) {
       [&](int x, int y) { return d.tile[x][y] != 0; }, d.boardX, d.boardY);
 }
 
-std::string CheckLayout(const LevelData& d) {
+std::string CheckLevel(const LevelData& d) {
   const std::string bad = Validate(d);
   return bad.empty() ? CheckRefill(d) : bad;
 }

@@ -51,10 +51,12 @@ bool MouseOnPiece(const TPiece& p) {
                               MouseX(), MouseY(), 1, 1) != 0;
 }
 
-// A click on a tile of another picture keeps the carried piece in hand.
-bool MouseOnOpenTile() {
+// A click on a tile of another picture keeps the carried piece in hand. Finished tiles and
+// tiles not yet shown are empty space to the player: a click there puts the piece back.
+bool MouseOnWaitingTile() {
   for (const TileRef& t : TTile::TileList)
-    if (t->Open() && RectsOverlapCentered(t->x, t->y, TILE_W, TILE_H, MouseX(), MouseY(), 1, 1))
+    if (t->Open() && t->image != 0 && t->alpha > 0 &&
+        RectsOverlapCentered(t->x, t->y, TILE_W, TILE_H, MouseX(), MouseY(), 1, 1))
       return true;
   return false;
 }
@@ -148,7 +150,8 @@ int TilesOfLevel() {
 }  // namespace
 
 void PuzzlePutBackHeldPiece() {
-  TPiece::Create(MouseX(), MouseY(), PuzzleHeld, 0);
+  // Dropped over the conveyor, it lies on the conveyor rather than below it.
+  TPiece::Create(MouseX(), std::min(MouseY(), PIECE_LANDED_Y), PuzzleHeld, 0);
   Play(ClickSound);
   PuzzleHeld = -1;
   ClearMouseHits();
@@ -492,6 +495,7 @@ uint8_t TBin::Collide() const {
 
 void TBin::Reset() {
   Timer = 0;
+  Angle = 0;  // the arrow rests when the next level starts, even if it was swinging
 }
 
 // ---- the frame's steps ----
@@ -520,19 +524,12 @@ void PuzzleUpdatePieces() {
     PuzzleSpawnTimer = static_cast<uint16_t>(std::min(65535.0f, 2.5f * n * n + PuzzleSpawnTime));
     TPiece::AddPiece(1);
   }
-  int inSlots = 0;
   for (const PieceRef& p : PuzzlePieces()) {
     if (p->Removed()) continue;
     MovePiece(*p);
-    if (PuzzleHeld < 0 && !p->bonus && Clicked() && MouseOnPiece(*p)) {
-      TakePiece(*p);
-      continue;
-    }
-    if (p->InSlot()) inSlots++;
+    if (PuzzleHeld < 0 && !p->bonus && Clicked() && MouseOnPiece(*p)) TakePiece(*p);
   }
-  if (!RelaxMode && inSlots >= PUZZLE_MAX_PIECES && !TimeIsUp)
-    StartTimeIsUp(UpperCase(GameText.Find("TRY_AGAIN")));
-  if (PuzzleHeld >= 0 && Clicked() && !(PuzzleBin && PuzzleBin->Collide()) && !MouseOnOpenTile())
+  if (PuzzleHeld >= 0 && Clicked() && !(PuzzleBin && PuzzleBin->Collide()) && !MouseOnWaitingTile())
     PuzzlePutBackHeldPiece();
 }
 
@@ -544,6 +541,13 @@ void PuzzleUpdateBonus() {
   UpdateFxList(TBonus_Roket::List);
 }
 
+void PuzzleCheckLost() {
+  if (RelaxMode || TimeIsUp || TTile::TileTotal < 1) return;
+  const auto waiting = std::count_if(TPiece::PieceList.begin(), TPiece::PieceList.end(),
+                                     [](const PieceRef& p) { return p->InSlot(); });
+  if (waiting >= PUZZLE_MAX_PIECES) StartTimeIsUp(UpperCase(GameText.Find("TRY_AGAIN")));
+}
+
 void PuzzleUpdatePanel() {
   if (PuzzleHeld < 0)
     UpdatePauseButton();
@@ -551,6 +555,14 @@ void PuzzleUpdatePanel() {
     PauseButton->Reset();
   UpdateNewPieceButton();
   if (PuzzleBin) PuzzleBin->Update();
+}
+
+void PuzzleUpdateBoard() {
+  PuzzleUpdateTiles();
+  PuzzleUpdatePieces();
+  PuzzleUpdateBonus();
+  PuzzleUpdatePanel();
+  PuzzleCheckLost();
 }
 
 void PuzzleClearLists() {

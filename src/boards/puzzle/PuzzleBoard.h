@@ -151,11 +151,16 @@ inline int PuzzleHeld = -1;            // picture of the carried piece, or -1
 inline uint8_t PuzzleButtonState = 0;  // look of the new-piece button: 0 rest, 1 over, 2 held
 inline std::shared_ptr<TBin> PuzzleBin;
 
-// The logic steps of one frame, in this order.
+// The board's logic steps of one frame, in the order PuzzleUpdateBoard runs them.
+void PuzzleUpdateBoard();
 void PuzzleUpdateTiles();
 void PuzzleUpdatePieces();
 void PuzzleUpdateBonus();
 void PuzzleUpdatePanel();
+// In timed mode ten pieces waiting in their slots lose the level. It is decided last in the
+// frame, so that a level finished in the same frame (by the carried piece or a wand's piece)
+// is won, never lost.
+void PuzzleCheckLost();
 
 // A piece on the tile; 0 when the tile cannot take one (finished or covered).
 int PuzzlePlace(const TileRef& tile);

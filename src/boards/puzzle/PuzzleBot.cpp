@@ -147,10 +147,7 @@ PuzzleBotResult PuzzlePlayLevel(const PuzzleBotOptions& options) {
   while (r.frames < options.maxFrames && !LevelStatistic && !TimeIsUp) {
     bot.Act();
     UpdateMouse();
-    PuzzleUpdateTiles();
-    PuzzleUpdatePieces();
-    PuzzleUpdateBonus();
-    PuzzleUpdatePanel();
+    PuzzleUpdateBoard();
     r.mostWaiting = std::max(r.mostWaiting, TPiece::PieceCount);
     r.frames++;
   }

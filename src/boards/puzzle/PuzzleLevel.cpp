@@ -44,6 +44,40 @@ std::string CheckGroups(const std::vector<PuzzleTileRecord>& tiles) {
   return "";
 }
 
+// A covered tile is freed by finishing a tile less than 65 pixels away while both are open,
+// so only by a tile of its own group; a tile so freed frees its neighbours in turn. Lightning
+// is a chance bonus that may never come, so it is not counted on.
+std::string CheckCovers(const std::vector<PuzzleTileRecord>& tiles) {
+  auto near = [](const PuzzleTileRecord& a, const PuzzleTileRecord& b) {
+    return a.group == b.group && std::hypot(a.x - b.x, a.y - b.y) < 65;
+  };
+  std::vector<bool> free(tiles.size());
+  for (size_t i = 0; i < tiles.size(); i++) free[i] = tiles[i].board == 0;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (size_t i = 0; i < tiles.size(); i++)
+      for (size_t j = 0; j < tiles.size() && !free[i]; j++)
+        if (free[j] && near(tiles[i], tiles[j])) free[i] = grew = true;
+  }
+  for (size_t i = 0; i < tiles.size(); i++)
+    if (!free[i])
+      return Tile(i) + "the covered tile at " + std::to_string(tiles[i].x) + ", " +
+             std::to_string(tiles[i].y) + " has no neighbour of its group to free it";
+  return "";
+}
+
+// Everything a level needs to be won: good records, groups without a gap, and every covered
+// tile freed in time. The reader and the compiler refuse the same levels.
+std::string CheckTiles(const std::vector<PuzzleTileRecord>& tiles) {
+  if (tiles.empty()) return "the level has no tiles";
+  for (size_t i = 0; i < tiles.size(); i++) {
+    const std::string bad = CheckRecord(tiles[i]);
+    if (!bad.empty()) return Tile(i) + bad;
+  }
+  const std::string gap = CheckGroups(tiles);
+  return gap.empty() ? CheckCovers(tiles) : gap;
+}
+
 }  // namespace
 
 std::string PuzzleReadTiles(io::Stream& in, std::vector<PuzzleTileRecord>& tiles) {
@@ -64,12 +98,8 @@ std::string PuzzleReadTiles(io::Stream& in, std::vector<PuzzleTileRecord>& tiles
     read.push_back(r);
   }
   if (in.Failed()) return "the file could not be read";
-  for (size_t i = 0; i < read.size(); i++) {
-    const std::string bad = CheckRecord(read[i]);
-    if (!bad.empty()) return Tile(i) + bad;
-  }
-  const std::string gap = CheckGroups(read);
-  if (!gap.empty()) return gap;
+  const std::string bad = CheckTiles(read);
+  if (!bad.empty()) return bad;
   tiles = std::move(read);
   return "";
 }
@@ -212,30 +242,6 @@ std::vector<int> ChoosePictures(int count, uint32_t seed) {
   return all;
 }
 
-bool Near(const PuzzleTileRecord& a, const PuzzleTileRecord& b) {
-  return std::hypot(a.x - b.x, a.y - b.y) < 65;
-}
-
-// Every covered tile must be freed by finishing tiles of its own group, one after another.
-void CheckCovers(const std::vector<PuzzleTileRecord>& tiles) {
-  std::vector<bool> free(tiles.size());
-  for (size_t i = 0; i < tiles.size(); i++) free[i] = tiles[i].board == 0;
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (size_t i = 0; i < tiles.size(); i++) {
-      if (free[i]) continue;
-      for (size_t j = 0; j < tiles.size() && !free[i]; j++)
-        if (free[j] && tiles[j].group == tiles[i].group && Near(tiles[i], tiles[j]))
-          free[i] = grew = true;
-    }
-  }
-  for (size_t i = 0; i < tiles.size(); i++)
-    if (!free[i])
-      throw std::runtime_error("puzzle layout: the covered tile at row " +
-                               std::to_string((tiles[i].y - FIRST_Y) / PITCH_Y + 1) +
-                               " has no neighbour of its group to free it");
-}
-
 }  // namespace
 
 PuzzleCompiled CompilePuzzleLevel(const std::string& text) {
@@ -268,10 +274,8 @@ PuzzleCompiled CompilePuzzleLevel(const std::string& text) {
       t.group = group;
       out.tiles.push_back(t);
     }
-  if (out.tiles.empty()) throw std::runtime_error("puzzle layout: no tiles");
-  const std::string gap = CheckGroups(out.tiles);
-  if (!gap.empty()) throw std::runtime_error("puzzle layout: " + gap);
-  CheckCovers(out.tiles);
+  const std::string bad = CheckTiles(out.tiles);
+  if (!bad.empty()) throw std::runtime_error("puzzle layout: " + bad);
   io::MemoryStream bytes({}, true);
   for (const auto& t : out.tiles)
     for (int v : {t.image, t.x, t.y, t.frame, t.board, t.group}) bytes.WriteInt(v);

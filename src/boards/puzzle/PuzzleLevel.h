@@ -17,7 +17,8 @@ struct PuzzleTileRecord {
 
 // Reads every record of a level file. Returns "" and fills tiles on success; otherwise why
 // the file cannot be played: a partial record, no tiles, a value outside its range, a tile
-// off the screen, or groups with a gap (a group that never opens or one all covered).
+// off the screen, groups with a gap (a group that never opens), or a covered tile that no
+// finished tile of its group frees. The compiler refuses the same levels.
 std::string PuzzleReadTiles(io::Stream& in, std::vector<PuzzleTileRecord>& tiles);
 
 // Puts the tiles on the board and sets the level's spawn interval.

@@ -109,10 +109,7 @@ void PuzzleReset() {
 
 void PuzzleUpdate() {
   if (!StartBoardUpdate(kPuzzleScreen, UpdatePuzzleFon, PuzzleUpdateFX)) return;
-  PuzzleUpdateTiles();
-  PuzzleUpdatePieces();
-  PuzzleUpdateBonus();
-  PuzzleUpdatePanel();
+  PuzzleUpdateBoard();
 }
 
 void PuzzleDraw() {

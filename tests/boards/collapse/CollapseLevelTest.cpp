@@ -124,6 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"FloorFour", [](auto& b) { PutInt(b, CellAt(2, 2, 0), 4); }, "floor 4"},
         BadFile{"ObstacleFive", [](auto& b) { PutInt(b, CellAt(2, 2, 1), 5); }, "obstacle 5"},
         BadFile{"ItemFive", [](auto& b) { PutInt(b, CellAt(2, 2, 2), 5); }, "item 5"},
+        // Never drawn, yet their hits would count toward the goal.
+        BadFile{"IceInAHole", [](auto& b) { PutInt(b, CellAt(5, 4, 1), BLOCK_ICE); },
+                "cell (5, 4): a hole holds"},
+        BadFile{"BombInAHole", [](auto& b) { PutInt(b, CellAt(0, 0, 2), ITEM_BOMB); },
+                "cell (0, 0): a hole holds"},
+        BadFile{"IceOnABomb", [](auto& b) { PutInt(b, CellAt(4, 6, 1), BLOCK_ICE); },
+                "cell (4, 6): holds both"},
         BadFile{"OffScreen", [](auto& b) { PutInt(b, 0, 300); }, "outside the screen"},
         BadFile{"FarOffScreen", [](auto& b) { PutInt(b, 4, 0x7fffff00); }, "outside the screen"}),
     [](const auto& info) { return std::string(info.param.name); });

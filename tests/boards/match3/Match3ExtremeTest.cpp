@@ -52,9 +52,11 @@ TEST_F(Match3ScreenTest, ExtremeLevelsPlayOnWithoutHangingOrCrashing) {
          if (x == 5 && y == 10) l.tile[x][y] = 3, l.spawn[x][y] = 1;
        },
        2, false},
-      {"no spawn cells, gems everywhere",
+      // (Without the top row's spawn cells the reader refuses it: nothing would refill it.)
+      {"spawn cells in the top row only, gems everywhere",
        [](Layout& l, int x, int y) {
          l.tile[x][y] = 2;
+         l.spawn[x][y] = y == 0;
          l.kind[x][y] = CELL_GEM;
          l.value[x][y] = 1 + (x + 2 * y) % 3;
        },

@@ -135,6 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"GemInAHole", [](auto& b) { PutInt(b, CellAt(9, 9, 2), CELL_GEM); },
                 "not playable"},
         BadFile{"SpawnOnAStone", [](auto& b) { PutInt(b, CellAt(2, 3, 1), 1); }, "not playable"},
+        // What the compiler refuses: a cell no gem can ever fall into again.
+        BadFile{"NeverRefilled", [](auto& b) { PutInt(b, CellAt(7, 1, 1), 0); },
+                "(7, 1) can never be refilled"},
         BadFile{"OffScreen", [](auto& b) { PutInt(b, 0, 700); }, "outside the screen"},
         BadFile{"FarOffScreen", [](auto& b) { PutInt(b, 4, 0x7fffff00); }, "outside the screen"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -58,10 +58,7 @@ class PuzzleTest : public BoardScreenTest<PuzzleScreenCalls> {
   static void Steps(int frames = 1) {
     for (int i = 0; i < frames; i++) {
       UpdateMouse();
-      PuzzleUpdateTiles();
-      PuzzleUpdatePieces();
-      PuzzleUpdateBonus();
-      PuzzleUpdatePanel();
+      PuzzleUpdateBoard();
     }
   }
 

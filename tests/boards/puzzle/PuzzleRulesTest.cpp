@@ -287,3 +287,115 @@ TEST(PuzzleWandFlight, ReachesEveryTilePlaceFromEverySlot) {
 }
 
 }  // namespace
+
+namespace {
+
+class PuzzleSlip;
+
+// A slip the player could see: a row plays it and checks what the player sees after it.
+struct Slip {
+  const char* name;
+  void (PuzzleSlip::*play)();
+};
+
+class PuzzleSlip : public PuzzleTest, public ::testing::WithParamInterface<Slip> {
+ public:
+  // Dropped anywhere over the conveyor strip, the piece lies on the conveyor, not below it.
+  void PutBackOnTheStrip() {
+    Tile(1, 300, 200, 1);
+    PuzzleHeld = 1;
+    HoldSpawns();
+    Click(150, 599);
+    ASSERT_EQ(TPiece::PieceCount, 1);
+    const PieceRef p = TPiece::PieceList.front();
+    EXPECT_FLOAT_EQ(p->y, PIECE_LANDED_Y);
+    Steps(700);
+    EXPECT_TRUE(p->InSlot());
+    EXPECT_FLOAT_EQ(p->y, PIECE_LANDED_Y);
+  }
+
+  // The last tile finished by the carried piece in the frame the tenth piece settles.
+  void WonByHandAsTheTenthPieceSettles() {
+    TileRef last = Tile(1, 400, 300, 3);
+    TenthPieceSettling();
+    PuzzleHeld = 3;
+    Click(last->x, last->y);
+    ExpectWonNotLost();
+  }
+
+  // The last tile finished by a wand's piece in the frame the tenth piece settles.
+  void WonByWandAsTheTenthPieceSettles() {
+    TileRef last = Tile(1, 400, 300, 3);
+    TenthPieceSettling();
+    TBonus_MagicWant::Create(last, last->x, last->y, last->x, last->y);  // arrives at once
+    Steps();
+    ExpectWonNotLost();
+  }
+
+  // A finished tile and one not yet faded in look like empty space: a click there puts the
+  // carried piece back, even when it is the hidden tile's picture.
+  void ClickOnAFinishedOrHiddenTilePutsThePieceBack() {
+    TileRef finished = Tile(1, 300, 200, 5);
+    Tile(1, 600, 100, 9);  // keeps the level going
+    PuzzlePlace(finished);
+    TileRef hidden = Tile(1, 400, 200, 6);
+    hidden->timer = 30;
+    hidden->alpha = 0;
+    HoldSpawns();
+    for (const TileRef& t : {finished, hidden}) {
+      PuzzleHeld = 6;
+      Click(t->x, t->y);
+      EXPECT_EQ(PuzzleHeld, -1) << t->x;
+    }
+    EXPECT_EQ(TPiece::PieceCount, 2);
+    EXPECT_EQ(hidden->image, 1);
+  }
+
+  // The next level starting in place shows the bin's arrow at rest.
+  void BinArrowRestsInTheNextLevel() {
+    Tile(1, 300, 100, 5);
+    HoldSpawns();
+    PuzzleHeld = 5;
+    input::OnMouseMove(760, 520);
+    Steps();
+    Click(760, 520);
+    ASSERT_EQ(PuzzleBin->Timer, BIN_COOL_DOWN);
+    Steps(30);
+    ASSERT_NE(PuzzleBin->Angle, 0);
+    PuzzleReset();  // as the next level does when it starts in place
+    EXPECT_EQ(PuzzleBin->Timer, 0);
+    EXPECT_EQ(PuzzleBin->Angle, 0);
+  }
+
+ private:
+  // Nine pieces in their slots and a tenth a pixel short of its own: it settles next frame.
+  static void TenthPieceSettling() {
+    HoldSpawns();
+    for (int i = 0; i < PUZZLE_MAX_PIECES; i++) Landed(5);
+    TPiece::PieceList.back()->x += 1;
+  }
+
+  void ExpectWonNotLost() {
+    EXPECT_NE(LevelStatistic, nullptr);
+    EXPECT_EQ(TimeIsUp, nullptr);
+    EXPECT_EQ(Played(TimeIsUpSound), 0);
+    EXPECT_TRUE(TText::TextList.empty()) << "no \"TRY AGAIN\" under the statistics";
+  }
+};
+
+TEST_P(PuzzleSlip, IsMended) {
+  (this->*GetParam().play)();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Puzzle, PuzzleSlip,
+    ::testing::Values(
+        Slip{"PutBackOnTheStrip", &PuzzleSlip::PutBackOnTheStrip},
+        Slip{"WonByHandAsTheTenthPieceSettles", &PuzzleSlip::WonByHandAsTheTenthPieceSettles},
+        Slip{"WonByWandAsTheTenthPieceSettles", &PuzzleSlip::WonByWandAsTheTenthPieceSettles},
+        Slip{"ClickOnAFinishedOrHiddenTilePutsThePieceBack",
+             &PuzzleSlip::ClickOnAFinishedOrHiddenTilePutsThePieceBack},
+        Slip{"BinArrowRestsInTheNextLevel", &PuzzleSlip::BinArrowRestsInTheNextLevel}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
