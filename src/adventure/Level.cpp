@@ -65,7 +65,6 @@ bool AdvancePosition() {
 // before the statistics are dismissed neither pays the level twice nor plays it again.
 struct WonLevel {
   bool settled = false;
-  LevelRef level;       // the level whose win was settled
   LevelRef finished;    // the adventure level won
   LevelRef next;        // what follows it in its stage; null when the stage is over
   bool opened = false;  // free play: the next level was opened
@@ -226,16 +225,18 @@ int BoardStateOf(const std::string& game) {
 }
 
 void SettleWonLevel() {
-  if (Won.settled && Won.level == CurrentLevel) return;
-  Won = WonLevel{};
+  if (Won.settled) return;
   Won.settled = true;
-  Won.level = CurrentLevel;
   if (PlayMode == PLAY_ADVENTURE)
     SettleAdventureLevel();
   else if (PlayMode == PLAY_FREEPLAY)
     Won.opened = TFreePlay::OpenNextLevel() == 1;
   Score::SetTemp();  // the level's points are the player's now, whatever ends the game
   SaveProfile();
+}
+
+void ForgetWonLevel() {
+  Won = WonLevel{};
 }
 
 void StartNextLevel() {
@@ -245,7 +246,7 @@ void StartNextLevel() {
     NextAdventureLevel();
   else if (PlayMode == PLAY_FREEPLAY)
     NextFreePlayLevel();
-  Won = WonLevel{};
+  ForgetWonLevel();
 }
 
 void FinishAdventure() {

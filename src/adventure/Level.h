@@ -83,6 +83,8 @@ int BoardStateOf(const std::string& game);
 void SettleWonLevel();
 // Called when a won level's statistics are dismissed: what follows the won level starts.
 void StartNextLevel();
+// Called when a level begins, so that its win is settled in its turn.
+void ForgetWonLevel();
 // Called once on entering the final comic: records the run and starts the adventure anew.
 void FinishAdventure();
 // "LOADING" on a cleared screen, shown at once while a screen loads its resources.

@@ -88,11 +88,15 @@ class BoardScreenTest : public FrameTest {
       PlayMode = c.mode;
       Score::Set(0);
       Coin::Set(0);
+      TFreePlay::ActiveGame = 0;
+      TFreePlay::ActiveLevel1 = TFreePlay::MaxLevel1 = 1;
       Board::Load();
       Score::Plus(40);
       goal = 0;
       Step(101);
       ASSERT_NE(LevelStatistic, nullptr);
+      // The win is settled with its coins as they are shown: free play has opened the next level.
+      EXPECT_EQ(TFreePlay::ActiveLevel1, c.mode == PLAY_FREEPLAY ? 2 : 1);
       const auto& items = LevelStatistic->item;
       EXPECT_EQ(items[1]->value, c.bonus);
       EXPECT_EQ(items[2]->value, c.score);

@@ -149,6 +149,7 @@ void AnnounceLevelStart(int delay) {
 
 bool ReadCurrentLevel(std::string (*read)(io::Stream& in), void (*refused)()) {
   if (!CurrentLevel) sys::Fatal("Level = Null");
+  ForgetWonLevel();
   const std::string file = CurrentLevel->File;
   io::StreamRef in = OpenLevelFile(file);
   const std::string error = read(*in);

@@ -76,6 +76,7 @@ void PuzzleLoop() {
 
 void PuzzleLoadLevel() {
   if (!CurrentLevel) sys::Fatal("Level = Null");
+  ForgetWonLevel();
   PuzzleReset();
   const std::string file = CurrentLevel->File;
   std::vector<PuzzleTileRecord> tiles;
