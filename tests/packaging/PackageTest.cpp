@@ -94,6 +94,14 @@ TEST_F(PackageTest, ProgramAndDataPackagesPassLintian) {
   EXPECT_FALSE(BuildId(game).empty());
   EXPECT_EQ(BuildId(debug), BuildId(game));
 
+  // Hardened as Debian's flags make it: a position-independent executable, relocations bound
+  // at start-up and made read-only, fortified C library calls and a stack protector. (lintian
+  // reports missing bindnow or fortified calls only as information, which passes below.)
+  const std::string elf = Shell("readelf -h -l -d --dyn-syms -W '" + game + "'", temp).output;
+  for (const char* mark :
+       {"Position-Independent Executable", "GNU_RELRO", "BIND_NOW", "_chk@", "__stack_chk_fail@"})
+    EXPECT_NE(elf.find(mark), std::string::npos) << mark;
+
   // No error and no warning, the overridden ones aside (each with its reason in the package).
   const Outcome lint =
       Shell("lintian --fail-on error,warning '" + program + "' '" + data + "'", temp);
