@@ -100,8 +100,8 @@ TEST_F(InstallTest, TreeIsCompleteValidAndMovable) {
             std::string::npos);
 
   // What only the Debian packages carry stays out of other prefixes.
-  EXPECT_FALSE(fs::exists(prefix / "games"));
-  EXPECT_FALSE(fs::exists(share / "doc"));
+  for (const char* debianOnly : {"games", "share/doc", "share/lintian"})
+    EXPECT_FALSE(fs::exists(prefix / debianOnly)) << debianOnly;
 
   // The manual page, compressed, in section 6.
   const Outcome man = Shell("gzip -dc '" + (share / "man/man6/palmora.6.gz").string() + "'", temp);
