@@ -13,6 +13,8 @@ include(GNUInstallDirs)
 set(PALMORA_APP_ID net.palmora.Palmora)
 set(PALMORA_RELEASE_DATE 2026-12-14)
 set(PALMORA_DATA_DIR ${CMAKE_INSTALL_DATADIR}/palmora)
+# Who answers for the packages. The default is a placeholder: the game has no address of its
+# own yet, and a distribution sets its maintainer here.
 set(PALMORA_MAINTAINER "Palmora Games <games@palmora.net>" CACHE STRING
     "Maintainer of the Debian packages, as 'Name <address>'")
 # The Debian revision of the packages: raised when only the packaging changes.
