@@ -49,7 +49,8 @@ check-build: build
 contact-sheets: build
 	$(BUILD)/mkpak --contact-sheets $(BUILD)/game $(BUILD)/contact-sheets
 
-# A Debian package of the game: $(BUILD)/palmora_<version>_<arch>.deb (see the README).
+# The Debian packages palmora and palmora-data in $(BUILD), and the game's debug information
+# in $(BUILD)/palmora.debug (see the README).
 package: build
 	cd $(BUILD) && cpack -G DEB
 

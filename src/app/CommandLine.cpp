@@ -4,6 +4,17 @@
 #define PALMORA_VERSION "0"
 #endif
 
+namespace {
+
+CommandLine Refused(const std::string& error) {
+  CommandLine cl;
+  cl.action = CommandLine::REFUSE;
+  cl.error = error;
+  return cl;
+}
+
+}  // namespace
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   for (const std::string& arg : args) {
@@ -11,15 +22,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.action = CommandLine::HELP;
     } else if (arg == "--version") {
       if (cl.action != CommandLine::HELP) cl.action = CommandLine::VERSION;
-    } else if (arg == "--window") {
-      cl.fullScreen = 0;
-    } else if (arg == "--fullscreen") {
-      cl.fullScreen = 1;
+    } else if (arg == "--window" || arg == "--fullscreen") {
+      const int fullScreen = arg == "--fullscreen" ? 1 : 0;
+      if (cl.fullScreen == 1 - fullScreen)
+        return Refused("--window and --fullscreen exclude each other");
+      cl.fullScreen = fullScreen;
     } else {
-      cl.action = CommandLine::REFUSE;
-      cl.error = arg.starts_with("-") ? "unknown option '" + arg + "'"
-                                      : "unexpected argument '" + arg + "'";
-      return cl;
+      return Refused(arg.starts_with("-") ? "unknown option '" + arg + "'"
+                                          : "unexpected argument '" + arg + "'");
     }
   }
   return cl;

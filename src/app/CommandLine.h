@@ -9,7 +9,8 @@ struct CommandLine {
   std::string error;    // what was refused
 };
 
-// Reads the arguments after the program name; the last of --window and --fullscreen wins.
+// Reads the arguments after the program name. Anything it cannot take, --window together with
+// --fullscreen among them, is refused whatever else was asked.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 std::string UsageText(const std::string& program);

@@ -15,6 +15,7 @@
 namespace {
 
 TEST(CommandLineTest, ArgumentsGiveTheActionAndTheModeOfThisRun) {
+  const std::string kBothModes = "--window and --fullscreen exclude each other";
   using Args = std::vector<std::string>;
   const struct {
     Args args;
@@ -25,8 +26,9 @@ TEST(CommandLineTest, ArgumentsGiveTheActionAndTheModeOfThisRun) {
       {{}, CommandLine::RUN, -1, ""},
       {{"--window"}, CommandLine::RUN, 0, ""},
       {{"--fullscreen"}, CommandLine::RUN, 1, ""},
-      {{"--window", "--fullscreen"}, CommandLine::RUN, 1, ""},  // the last one wins
-      {{"--fullscreen", "--window"}, CommandLine::RUN, 0, ""},
+      {{"--window", "--window"}, CommandLine::RUN, 0, ""},  // the same mode twice is no conflict
+      {{"--window", "--fullscreen"}, CommandLine::REFUSE, -1, kBothModes},
+      {{"--fullscreen", "--help", "--window"}, CommandLine::REFUSE, -1, kBothModes},
       {{"--help"}, CommandLine::HELP, -1, ""},
       {{"-h", "--window"}, CommandLine::HELP, 0, ""},
       {{"--version"}, CommandLine::VERSION, -1, ""},

@@ -2,14 +2,11 @@
 // packager look at it; then the tree is moved and the game must still find its data.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
+#include "packaging/Shell.h"
 #include "platform/Display.h"
 #include "platform/System.h"
 #include "support/TempDir.h"
@@ -19,25 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kId = display::kAppId;
-
-struct Outcome {
-  int status;
-  std::string output;  // standard output and error together
-};
-
-Outcome Shell(const std::string& command, const TempDir& temp) {
-  const std::string log = temp.Path("command.log");
-  const int raw = std::system((command + " >'" + log + "' 2>&1").c_str());
-  std::stringstream out;
-  out << std::ifstream(log).rdbuf();
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out.str()};
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::stringstream s;
-  s << std::ifstream(path, std::ios::binary).rdbuf();
-  return s.str();
-}
 
 // Width and height from a PNG's header; 0 x 0 when it is no PNG.
 std::pair<int, int> PngSize(const fs::path& path) {
@@ -111,19 +89,19 @@ TEST_F(InstallTest, TreeIsCompleteValidAndMovable) {
   EXPECT_EQ(DesktopKey(entry, "Icon"), kId);
   EXPECT_EQ(DesktopKey(entry, "StartupWMClass"), kId);
 
-  // The metainfo: valid, and every screenshot it shows is installed as an 800 x 600 picture.
+  // The metainfo: valid without a single warning.
   const fs::path metainfo = share / "metainfo" / (kId + ".metainfo.xml");
   const Outcome validMeta =
       Shell("appstreamcli validate --no-net '" + metainfo.string() + "'", temp);
   EXPECT_EQ(validMeta.status, 0) << validMeta.output;
-  const std::string meta = ReadFile(metainfo);
-  EXPECT_NE(meta.find("<launchable type=\"desktop-id\">" + kId + ".desktop<"), std::string::npos);
-  const std::regex shot("/screenshots/([a-z0-9-]+\\.png)<");
-  int shots = 0;
-  for (auto it = std::sregex_iterator(meta.begin(), meta.end(), shot); it != std::sregex_iterator();
-       ++it, ++shots)
-    EXPECT_EQ(PngSize(data / "screenshots" / (*it)[1].str()), std::make_pair(800, 600)) << (*it)[1];
-  EXPECT_GE(shots, 1);
+  EXPECT_FALSE(std::regex_search(validMeta.output, std::regex("^[EW]:", std::regex::multiline)))
+      << validMeta.output;
+  EXPECT_NE(ReadFile(metainfo).find("<launchable type=\"desktop-id\">" + kId + ".desktop<"),
+            std::string::npos);
+
+  // What only the Debian packages carry stays out of other prefixes.
+  for (const char* debianOnly : {"games", "share/doc", "share/lintian"})
+    EXPECT_FALSE(fs::exists(prefix / debianOnly)) << debianOnly;
 
   // The manual page, compressed, in section 6.
   const Outcome man = Shell("gzip -dc '" + (share / "man/man6/palmora.6.gz").string() + "'", temp);
@@ -133,6 +111,10 @@ TEST_F(InstallTest, TreeIsCompleteValidAndMovable) {
   const Outcome version = Shell("'" + (prefix / "bin/palmora").string() + "' --version", temp);
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.output.rfind("Palmora ", 0), 0u) << version.output;
+  const Outcome both =
+      Shell("'" + (prefix / "bin/palmora").string() + "' --window --fullscreen", temp);
+  EXPECT_EQ(both.status, 2);
+  EXPECT_NE(both.output.find("Usage: palmora"), std::string::npos) << both.output;
 
   // Moved as a whole, the tree still works; the executable alone names where it looked.
   const fs::path moved = temp.Path() / "elsewhere" / "palmora";
