@@ -140,4 +140,8 @@ include(CPack)
 # The install test installs from this build tree; the package test packs it.
 if(TARGET test_packaging)
   target_compile_definitions(test_packaging PRIVATE PALMORA_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  # Packages are made from the hardened release build only.
+  if(PALMORA_GAME_DEBUG_INFO)
+    target_compile_definitions(test_packaging PRIVATE PALMORA_PACKAGED_BUILD)
+  endif()
 endif()

@@ -21,6 +21,9 @@ std::string Trimmed(const std::string& s) {
 class PackageTest : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifndef PALMORA_PACKAGED_BUILD
+    GTEST_SKIP() << "packages are made from the release build (make package), not this one";
+#endif
     if (!fs::exists(fs::path(PALMORA_BUILD_DIR) / "game" / "Data.pak"))
       GTEST_SKIP() << "no Data.pak in the build";
     for (const char* tool : {"lintian", "dpkg-shlibdeps", "readelf"})
