@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <utility>
 
 #include "adventure/Level.h"
@@ -98,13 +99,26 @@ std::string FieldName(const std::string& name) {
   return text::Encode(chars);
 }
 
+constexpr const char* PROGRESS = "Your progress";
+constexpr const char* SETTINGS = "Your settings";
+
+// What the player was told could not be saved: progress is saved at every step, and a full
+// disk must not stop the game with the same box at each of them, only until a save works again.
+std::set<std::string> told;
+
 bool Unsaved(const std::string& what, const std::string& path, const std::string& why) {
-  sys::Message(what + " could not be saved.\n" + path + ": " + why);
+  const std::string text = what + " could not be saved.\n" + path + ": " + why;
+  if (told.insert(what).second)
+    sys::Message(text);
+  else
+    sys::DebugLog(text);
   return false;
 }
 
-constexpr const char* PROGRESS = "Your progress";
-constexpr const char* SETTINGS = "Your settings";
+bool Saved(const std::string& what) {
+  told.erase(what);
+  return true;
+}
 
 std::string BackupFile() {
   return ProfileFile + ".bak";
@@ -181,12 +195,12 @@ ProfileDoc OpenProfile() {
 // Keeps the file as it was as the backup, then saves the changes; false (and the player told)
 // when they could not be saved.
 bool Store(ProfileDoc& doc) {
-  if (doc.ini->Modified != 1) return true;
+  if (doc.ini->Modified != 1) return Saved(PROGRESS);
   std::string why;
   if (!io::SaveBytes(BackupFile(), doc.bytes, &why))
     sys::DebugLog("Profile backup not written: " + why);
   if (doc.ini->Close() == 0) return Unsaved(PROGRESS, ProfileFile, doc.ini->SaveError);
-  return true;
+  return Saved(PROGRESS);
 }
 
 // Values read from a file are brought into the ranges the game can play with.
@@ -235,7 +249,7 @@ bool SaveSettings() {
                                 {"Sound", volume[0]},
                                 {"Music", volume[1]}});
   if (ini->Close() == 0) return Unsaved(SETTINGS, SettingFile, ini->SaveError);
-  return true;
+  return Saved(SETTINGS);
 }
 
 void LoadSettings() {

@@ -261,6 +261,10 @@ TEST_F(ProfileTest, ASaveThatFailsTellsThePlayerWhyAndLeavesTheFilesAsTheyWere) 
   // Each says what could not be saved.
   EXPECT_EQ(seams::Messages()[0].rfind("Your progress could not be saved", 0), 0u);
   EXPECT_EQ(seams::Messages()[1].rfind("Your settings could not be saved", 0), 0u);
+  // Told once, not at every save that fails the same way.
+  Score::Set(1000);
+  EXPECT_FALSE(SaveProfile());
+  EXPECT_EQ(seams::Messages().size(), 2u);
   for (const std::string& message : seams::Messages()) {
     EXPECT_NE(message.find("Is a directory"), std::string::npos) << message;
   }
