@@ -52,6 +52,16 @@ class SceneTest : public MapTest {
     ASSERT_TRUE(RunUntil([&] { return c.Dialog->State == TCharacter::BOX_SHOWN; }, 400));
     Frame(400, 300, true);
   }
+  // The Shaman and Jess speak in turn, each box clicked away once it is open.
+  void PlayDialogueOfSceneOne(TScene1& scene) {
+    for (TCharacter* c :
+         {static_cast<TCharacter*>(scene.Shaman.get()), static_cast<TCharacter*>(scene.Jess.get()),
+          static_cast<TCharacter*>(scene.Shaman.get()),
+          static_cast<TCharacter*>(scene.Jess.get())}) {
+      ASSERT_TRUE(RunUntil([&] { return c->DialogIsActive() == 1; }, 400));
+      ClickThrough(*c);
+    }
+  }
   void ClickTipOk(TTip& tip) {
     ASSERT_TRUE(RunUntil([&] { return tip.Active && tip.State == 0; }, 400));
     Frame(tip.x + tip.Button_ox + 60, tip.y + tip.Button_oy + 25, true);
@@ -140,13 +150,7 @@ TEST_F(SceneTest, SceneOneIntroducesTheShopOnceTheCharactersHaveGone) {
   EXPECT_EQ(Scene1Pending, 1) << "seen only once it has run to its end";
   TShopItem& first = Item(1, 1);
   const float hidden = first.y;
-  for (TCharacter* c :
-       {static_cast<TCharacter*>(scene->Shaman.get()), static_cast<TCharacter*>(scene->Jess.get()),
-        static_cast<TCharacter*>(scene->Shaman.get()),
-        static_cast<TCharacter*>(scene->Jess.get())}) {
-    ASSERT_TRUE(RunUntil([&] { return c->DialogIsActive() == 1; }, 400));
-    ClickThrough(*c);
-  }
+  PlayDialogueOfSceneOne(*scene);
   EXPECT_EQ(first.y, hidden) << "the shop bar waits for the dialogue";
   ASSERT_TRUE(RunUntil([&] { return scene->Tip->Active == 1; }));
   EXPECT_TRUE(GameMap->Shop->IsShow());
@@ -168,13 +172,7 @@ TEST_F(SceneTest, SceneOneWithoutAShopEndsAfterTheDialogue) {
   auto scene = MakeStoryScene(1);
   GameMap->AddScene(scene);
   auto* first = static_cast<TScene1*>(scene.get());
-  for (TCharacter* c :
-       {static_cast<TCharacter*>(first->Shaman.get()), static_cast<TCharacter*>(first->Jess.get()),
-        static_cast<TCharacter*>(first->Shaman.get()),
-        static_cast<TCharacter*>(first->Jess.get())}) {
-    ASSERT_TRUE(RunUntil([&] { return c->DialogIsActive() == 1; }, 400));
-    ClickThrough(*c);
-  }
+  PlayDialogueOfSceneOne(*first);
   EXPECT_TRUE(RunUntil([&] { return GameMap->SceneList.empty(); }, 400));
 }
 
