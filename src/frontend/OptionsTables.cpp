@@ -24,8 +24,11 @@ void Click() {
   Sound::Play(ClickSound);
 }
 
-// The one OK button of these tables; true when it sent the table away this frame.
+// The one OK button of these tables, which Enter and Escape press too; true when it sent the
+// table away this frame.
 bool UpdateOkButton(TButton& btnOk, TTable_B& table) {
+  table.Focus.Set({&btnOk}, &btnOk);
+  table.Focus.Update();
   btnOk.Update();
   if (!btnOk.Pressed()) return false;
   Click();

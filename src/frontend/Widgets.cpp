@@ -1,6 +1,9 @@
 #include "frontend/Widgets.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <utility>
 
 #include "app/Display.h"
 #include "app/FrameLoop.h"
@@ -14,6 +17,15 @@ bool MouseInRect(int x, int y, int w, int h) {
 
 bool LeftClicked() {
   return GetMouseHit(1) > 0;
+}
+
+bool ContinueKeyHit() {
+  const bool ok = input::ActionHit(input::ACT_OK) > 0;
+  return input::ActionHit(input::ACT_BACK) > 0 || ok;
+}
+
+bool ContinueHit() {
+  return LeftClicked() || ContinueKeyHit();
 }
 
 // ---- TButton ----
@@ -36,8 +48,12 @@ void TButton::Init(gfx::ImageRef img, int nx, int ny) {
 
 void TButton::Update() {
   if (!Activ) return;
-  if (MouseInRect(x + coll_x, y + coll_y, coll_w, coll_h)) {
-    State = LeftClicked() ? 2 : 1;
+  const bool over = MouseInRect(x + coll_x, y + coll_y, coll_w, coll_h);
+  const bool pressed = (over && LeftClicked()) || std::exchange(KeyPress, 0) != 0;
+  // While keys lead, only the focused button wears the hover look.
+  const bool lit = input::FocusShown() ? Focus != 0 : over;
+  if (lit || pressed) {
+    State = pressed ? 2 : 1;
     Alpha = Alpha >= 1.0f ? 1.0f : Alpha + 0.15f;
   } else {
     State = 0;
@@ -64,6 +80,98 @@ void TButton::SetCollideRect(int cx, int cy, int cw, int ch) {
 void TButton::SetActiv(uint8_t flag) {
   Activ = flag;
   Alpha = 0.0f;
+}
+
+// ---- TFocus ----
+
+namespace {
+
+bool Usable(const TButton* b) {
+  return b && b->Activ;
+}
+
+int CentreX(const TButton& b) {
+  return b.x + b.coll_x + b.coll_w / 2;
+}
+int CentreY(const TButton& b) {
+  return b.y + b.coll_y + b.coll_h / 2;
+}
+
+}  // namespace
+
+void TFocus::Set(std::vector<TButton*> ring, TButton* backButton, TButton* first) {
+  TButton* keep = Current();
+  std::erase(ring, nullptr);
+  buttons = std::move(ring);
+  back = backButton;
+  auto it = std::find(buttons.begin(), buttons.end(), keep);
+  if (it == buttons.end()) it = std::find(buttons.begin(), buttons.end(), first);
+  current = it == buttons.end() ? 0 : static_cast<size_t>(it - buttons.begin());
+}
+
+TButton* TFocus::Current() const {
+  return current < buttons.size() ? buttons[current] : nullptr;
+}
+
+void TFocus::Step(int delta) {
+  const int n = static_cast<int>(buttons.size());
+  for (int i = 1; i <= n; ++i) {
+    const size_t next = static_cast<size_t>(((static_cast<int>(current) + delta * i) % n + n) % n);
+    if (Usable(buttons[next])) {
+      current = next;
+      return;
+    }
+  }
+}
+
+int NearestToward(int x, int y, const std::vector<std::pair<int, int>>& points, int dx, int dy) {
+  int best = INT_MAX, found = -1;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const int ox = points[i].first - x, oy = points[i].second - y;
+    const int ahead = ox * dx + oy * dy, aside = std::abs(ox * dy) + std::abs(oy * dx);
+    if (ahead <= 0 || ahead + 2 * aside >= best) continue;
+    best = ahead + 2 * aside;
+    found = static_cast<int>(i);
+  }
+  return found;
+}
+
+// The nearest usable button that way; with none that way the focus wraps along the ring.
+void TFocus::Toward(int dx, int dy) {
+  std::vector<std::pair<int, int>> centres;
+  std::vector<size_t> index;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    if (i == current || !Usable(buttons[i])) continue;
+    centres.emplace_back(CentreX(*buttons[i]), CentreY(*buttons[i]));
+    index.push_back(i);
+  }
+  const TButton& from = *buttons[current];
+  const int found = NearestToward(CentreX(from), CentreY(from), centres, dx, dy);
+  if (found >= 0)
+    current = index[static_cast<size_t>(found)];
+  else
+    Step(dx + dy);
+}
+
+void TFocus::Update() {
+  if (buttons.empty()) return;
+  // A button switched off keeps the focus (unlit) until a key moves it: a name's OK is off
+  // until the name is valid, and Enter must still find it there.
+  for (TButton* b : buttons) b->Focus = 0;
+  using namespace input;
+  for (int n = ActionHit(ACT_NEXT); n > 0; --n) Step(1);
+  for (int n = ActionHit(ACT_PREV); n > 0; --n) Step(-1);
+  static constexpr struct {
+    Action action;
+    int dx, dy;
+  } moves[] = {{ACT_UP, 0, -1}, {ACT_DOWN, 0, 1}, {ACT_LEFT, -1, 0}, {ACT_RIGHT, 1, 0}};
+  for (const auto& m : moves)
+    for (int n = ActionHit(m.action); n > 0; --n) Toward(m.dx, m.dy);
+  TButton* focused = Current();
+  if (!Usable(focused)) return;
+  focused->Focus = 1;
+  if (ActionHit(ACT_OK)) focused->KeyPress = 1;
+  if (ActionHit(ACT_BACK) && Usable(back)) back->KeyPress = 1;
 }
 
 // ---- TCheckBox ----
