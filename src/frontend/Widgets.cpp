@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -165,13 +166,66 @@ void TFocus::Update() {
     Action action;
     int dx, dy;
   } moves[] = {{ACT_UP, 0, -1}, {ACT_DOWN, 0, 1}, {ACT_LEFT, -1, 0}, {ACT_RIGHT, 1, 0}};
-  for (const auto& m : moves)
+  for (const auto& m : moves) {
+    if (m.dx && Usable(Current()) && Current()->Sideways) continue;
     for (int n = ActionHit(m.action); n > 0; --n) Toward(m.dx, m.dy);
+  }
   TButton* focused = Current();
   if (!Usable(focused)) return;
   focused->Focus = 1;
   if (ActionHit(ACT_OK)) focused->KeyPress = 1;
   if (ActionHit(ACT_BACK) && Usable(back)) back->KeyPress = 1;
+}
+
+namespace {
+
+// Keeps a widget's stand-in over its rectangle.
+void PlaceKey(TButton& key, int x, int y, int w, int h) {
+  key.SetPosition(x, y);
+  key.SetCollideRect(0, 0, w, h);
+}
+
+bool FocusedByKeys(const TButton& key) {
+  return key.Focus && input::FocusShown();
+}
+
+// A square ring `t` pixels thick inside the rectangle; the corners are left out, which
+// rounds it.
+void Ring(float x, float y, float w, float h, float t) {
+  gfx::DrawRect(x + t, y, w - 2 * t, t);
+  gfx::DrawRect(x + t, y + h - t, w - 2 * t, t);
+  gfx::DrawRect(x, y + t, t, h - 2 * t);
+  gfx::DrawRect(x + w - t, y + t, t, h - 2 * t);
+}
+
+// The focus frame around a widget, pulsing with the frames it is drawn in.
+void DrawWidgetFocus(const TButton& key) {
+  static int pulse = 0;
+  if (!FocusedByKeys(key)) return;
+  pulse = (pulse + 1) % 60;
+  const float glow = 0.5f + 0.5f * std::sin(static_cast<float>(pulse) * 6.2832f / 60.0f);
+  DrawFocusFrame(static_cast<float>(key.x - 6), static_cast<float>(key.y - 6),
+                 static_cast<float>(key.coll_w + 12), static_cast<float>(key.coll_h + 12), glow);
+}
+
+}  // namespace
+
+void DrawFocusFrame(float x, float y, float w, float h, float glow) {
+  const float alpha = gfx::GetAlpha();
+  gfx::SetBlend(gfx::LIGHTBLEND);  // a warm light over the place
+  gfx::SetColor(255, 213, 74);
+  gfx::SetAlpha(alpha * (0.12f + 0.1f * glow));
+  gfx::DrawRect(x + 3, y + 3, w - 6, h - 6);
+  gfx::SetBlend(gfx::ALPHABLEND);
+  gfx::SetColor(107, 63, 29);  // carved dark wood around the gold
+  gfx::SetAlpha(alpha * 0.8f);
+  Ring(x - 2, y - 2, w + 4, h + 4, 2);
+  Ring(x + 4, y + 4, w - 8, h - 8, 1);
+  gfx::SetColor(255, 213, 74);
+  gfx::SetAlpha(alpha * (0.75f + 0.25f * glow));
+  Ring(x, y, w, h, 4);
+  gfx::SetColor(255, 255, 255);
+  gfx::SetAlpha(alpha);
 }
 
 // ---- TCheckBox ----
@@ -187,7 +241,8 @@ std::shared_ptr<TCheckBox> TCheckBox::Create(gfx::ImageRef image, int x, int y) 
 
 void TCheckBox::Update() {
   Activ = 0;
-  if (MouseInRect(x, y, w, h) && LeftClicked()) {
+  PlaceKey(Key, x, y, w, h);
+  if ((MouseInRect(x, y, w, h) && LeftClicked()) || std::exchange(Key.KeyPress, 0)) {
     state = state ? 0 : 1;
     Activ = 1;
   }
@@ -195,6 +250,7 @@ void TCheckBox::Update() {
 
 void TCheckBox::Draw() {
   if (image) gfx::DrawImage(*image, x, y, state);
+  DrawWidgetFocus(Key);
 }
 
 // ---- TTextField ----
@@ -382,6 +438,13 @@ void TSlider::Update() {
     Activ = 1;
   if (Activ && !input::MouseDown(1)) Activ = 0;
   if (Activ) SetValue((input::MouseX() - (x - tw / 2 + l_step)) * variable);
+  PlaceKey(Key, x - tw / 2, y - th / 2, tw, th);
+  Key.Sideways = 1;
+  if (!FocusedByKeys(Key)) return;
+  const int steps = input::ActionHit(input::ACT_RIGHT) - input::ActionHit(input::ACT_LEFT);
+  if (!steps) return;
+  SetValue(value + 0.1f * static_cast<float>(steps));
+  Activ = 1;  // its owner applies the value as after a drag
 }
 
 void TSlider::Draw() {
@@ -389,4 +452,5 @@ void TSlider::Draw() {
   gfx::DrawImage(*fon_img, x, y, 0);
   if (scroll_img)
     gfx::DrawImage(*scroll_img, x + l_step + size * value - fon_img->Width() / 2, y, 0);
+  DrawWidgetFocus(Key);
 }

@@ -32,6 +32,7 @@ class TButton {
   int coll_x = 0, coll_y = 0, coll_w = 0, coll_h = 0;
   uint8_t Focus = 0;     // the keyboard focus is on it (lit while the focus is shown)
   uint8_t KeyPress = 0;  // pressed by a key or a pad; the next Update takes it
+  uint8_t Sideways = 0;  // Left and Right are its own (a slider's), not the focus's
 
   static std::shared_ptr<TButton> Create(gfx::ImageRef image, int x, int y);
   virtual ~TButton() = default;
@@ -73,12 +74,17 @@ class TFocus {
   size_t current = 0;
 };
 
+// The focus shown on a widget without a hover look: a pulsing gold frame around the
+// rectangle, `glow` (0 .. 1) its pulse.
+void DrawFocusFrame(float x, float y, float w, float h, float glow);
+
 class TCheckBox {
  public:
   gfx::ImageRef image;
   int x = 0, y = 0, w = 0, h = 0;
   uint8_t state = 0;
   uint8_t Activ = 0;  // 1 only in the frame a click toggled the box
+  TButton Key;        // stands for the box in a focus; Enter toggles it
 
   static std::shared_ptr<TCheckBox> Create(gfx::ImageRef image, int x, int y);
   virtual ~TCheckBox() = default;
@@ -156,7 +162,8 @@ class TSlider {
   float variable = 0.0f;
   int size = 0;
   int l_step = 0, r_step = 0;
-  uint8_t Activ = 0;
+  uint8_t Activ = 0;  // dragged, or moved by a key in this frame
+  TButton Key;        // stands for the slider in a focus; Left and Right move it
 
   static std::shared_ptr<TSlider> Create(gfx::ImageRef fon, gfx::ImageRef scroll, int x, int y,
                                          int l_step, int r_step, float value);

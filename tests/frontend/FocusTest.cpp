@@ -246,6 +246,32 @@ TEST_F(FocusTest, LevelSelectionPhotosArrowsAndButtons) {
   EXPECT_EQ(s.SL_State, 2) << "Escape is Back";
 }
 
+TEST_F(FocusTest, OptionsSlidersTakeLeftAndRightAndBoxesTakeEnter) {
+  Sound::SetVolume(0.5f);
+  RelaxMode = 0;
+  ShowOptionsTable();
+  TOptionsTable& o = *OptionsTable;
+  SlideIn(o);
+  const std::vector<std::pair<std::string, TButton*>> names = {{"sound", &o.SoundSlider->Key},
+                                                               {"music", &o.MusicSlider->Key},
+                                                               {"full", &o.FullScreenBox->Key},
+                                                               {"relax", &o.RelaxModeBox->Key},
+                                                               {"ok", o.btnOk.get()}};
+  Walk(o, names, {{KEY_UP, "ok"}, {KEY_UP, "relax"}});
+  HitKey(KEY_ENTER);
+  Frame(o);
+  EXPECT_EQ(RelaxMode, 1) << "Enter ticks the box";
+  Walk(o, names, {{KEY_UP, "full"}, {KEY_UP, "music"}, {KEY_UP, "sound"}, {KEY_RIGHT, "sound"}});
+  EXPECT_NEAR(Sound::GetVolume(), 0.6f, 1e-5) << "Right turned the sound up a tenth";
+  HitKey(KEY_LEFT);
+  HitKey(KEY_LEFT);
+  Frame(o);
+  EXPECT_NEAR(Sound::GetVolume(), 0.4f, 1e-5);
+  HitKey(KEY_ESCAPE);
+  Frame(o);
+  EXPECT_EQ(o.state, 2) << "Escape is OK";
+}
+
 TEST_F(FocusTest, PauseTableOptionsAndBack) {
   ImgPauseTable = Strip(310, 290);
   OpenPauseTable();

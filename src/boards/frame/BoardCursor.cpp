@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Graphics.h"
+#include "frontend/Widgets.h"
 #include "platform/Input.h"
 
 bool TBoardCursor::Shown() {
@@ -33,36 +33,9 @@ bool TBoardCursor::Step(int dx, int dy, int w, int h) {
   return true;
 }
 
-namespace {
-
-// A square ring `t` pixels thick whose outer edge is the square (x, y, size); the corners are
-// left out, which rounds it.
-void Ring(float x, float y, float size, float t) {
-  gfx::DrawRect(x + t, y, size - 2 * t, t);
-  gfx::DrawRect(x + t, y + size - t, size - 2 * t, t);
-  gfx::DrawRect(x, y + t, t, size - 2 * t);
-  gfx::DrawRect(x + size - t, y + t, t, size - 2 * t);
-}
-
-}  // namespace
-
 void TBoardCursor::Draw(int left, int top, int size) {
   pulse = (pulse + 1) % 60;
   const float glow = 0.5f + 0.5f * std::sin(static_cast<float>(pulse) * 6.2832f / 60.0f);
-  const float x = static_cast<float>(left), y = static_cast<float>(top);
   const float s = static_cast<float>(size);
-  gfx::SetBlend(gfx::LIGHTBLEND);  // a warm light over the cell
-  gfx::SetColor(255, 213, 74);
-  gfx::SetAlpha(0.12f + 0.1f * glow);
-  gfx::DrawRect(x + 3, y + 3, s - 6, s - 6);
-  gfx::SetBlend(gfx::ALPHABLEND);
-  gfx::SetColor(107, 63, 29);  // carved dark wood around the gold
-  gfx::SetAlpha(0.8f);
-  Ring(x - 2, y - 2, s + 4, 2);
-  Ring(x + 4, y + 4, s - 8, 1);
-  gfx::SetColor(255, 213, 74);
-  gfx::SetAlpha(0.75f + 0.25f * glow);
-  Ring(x, y, s, 4);
-  gfx::SetColor(255, 255, 255);
-  gfx::SetAlpha(1.0f);
+  DrawFocusFrame(static_cast<float>(left), static_cast<float>(top), s, s, glow);
 }
