@@ -35,7 +35,6 @@ struct State {
   std::array<int, 4> heldFrames{};
   std::array<int, 2> stick{};  // the left stick's direction per axis: -1, 0, 1
   bool focusShown = false;
-  bool padLast = false;
   bool spaceTypes = false;
 };
 
@@ -93,7 +92,6 @@ void KeyAction(int key, bool down) {
       break;
   }
   if (!down) return;
-  S().padLast = false;
   switch (key) {
     case KEY_TAB:
       Press(S().keyDown[KEY_SHIFT] ? ACT_PREV : ACT_NEXT);
@@ -393,9 +391,6 @@ int ActionHit(Action a) {
 bool FocusShown() {
   return S().focusShown;
 }
-bool PadLastUsed() {
-  return S().padLast;
-}
 void SpaceTypes(bool on) {
   S().spaceTypes = on;
 }
@@ -471,7 +466,6 @@ void OnPadButton(int button, bool down) {
       break;
   }
   if (!down) return;
-  S().padLast = true;
   static const std::map<int, Action> presses = {
       {SDL_CONTROLLER_BUTTON_A, ACT_OK},
       {SDL_CONTROLLER_BUTTON_B, ACT_BACK},
@@ -499,7 +493,6 @@ void OnPadStick(int axis, int value) {
   const int minus = axis == 0 ? ACT_LEFT : ACT_UP, plus = axis == 0 ? ACT_RIGHT : ACT_DOWN;
   Hold(minus, HOLD_STICK, dir < 0);
   Hold(plus, HOLD_STICK, dir > 0);
-  if (dir) S().padLast = true;
 }
 
 void OnChar(int codepoint) {
@@ -514,7 +507,6 @@ void OnMouseMove(int x, int y) {
   S().mouseX = x;
   S().mouseY = y;
   S().focusShown = false;  // the mouse took over again
-  S().padLast = false;
 }
 
 void OnMouseButton(int button, bool down) {

@@ -80,8 +80,6 @@ int ActionHit(Action a);
 // Whether the keyboard focus is shown: from the first action until the mouse moves. The press
 // that shows it moves nothing.
 bool FocusShown();
-// Whether a pad was the last thing used (texts may then name its buttons).
-bool PadLastUsed();
 // While a name is typed, Space is a letter and not a press.
 void SpaceTypes(bool on);
 

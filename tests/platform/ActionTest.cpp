@@ -134,9 +134,6 @@ TEST_F(ActionTest, PadButtonsAndStick) {
     OnPadButton(c.button, false);
     EXPECT_EQ(ActionHit(c.action), 1) << c.button;
   }
-  EXPECT_TRUE(PadLastUsed());
-  Tap(KEY_ENTER);
-  EXPECT_FALSE(PadLastUsed());
 
   // The stick points past a threshold and lets go only well inside it.
   OnPadStick(1, 20000);
