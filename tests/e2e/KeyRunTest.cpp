@@ -60,14 +60,18 @@ void ChooseAndPlay(ScriptedPlayer& p, int game) {
 void WinAndLeave(ScriptedPlayer& p, int game) {
   const std::string name = std::to_string(game);
   auto board = std::make_shared<BoardPlayer>(KeyBoardPlayer());
+  auto frames = std::make_shared<int>(0);  // of play, for one look at the cursor
   p.Then("level 1 of game " + name + " runs", [game] {
     return GameState == kBoards[game] && GetFadeAlpha() == 0.0f && CurrentLevel &&
            CurrentLevel->Name == "1";
   });
   p.Then(
       "level 1 of game " + name + " is won with keys",
-      [&p, board, name] {
-        if (seams::FrameCount() % 97 == 0 && seams::DrawsFrame()) p.Shot("keys-board-" + name);
+      [&p, board, frames, name] {
+        if (++*frames >= 8 && *frames < 1000 && seams::DrawsFrame() && BoardTakesInput()) {
+          p.Check(p.Shot("keys-board-" + name), "the board is drawn with its cursor");
+          *frames = 1000;
+        }
         if (!board->Play()) return false;
         p.Note(board->State());
         return true;
