@@ -184,7 +184,7 @@ void TAnimArtefactFound::Update() {
       break;
     case 2:
       del += 1;
-      if (GetMouseHit(1) || del >= 270) StartFlyAway();
+      if (ContinueHit() || del >= 270) StartFlyAway();
       break;
     case 3:
       timer += 0.005f;

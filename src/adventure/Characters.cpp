@@ -102,7 +102,7 @@ void TCharacter::Update() {
       }
       break;
     case BOX_SHOWN:
-      if (GetMouseHit(1)) CloseDialog();
+      if (ContinueHit()) CloseDialog();
       break;
     default:
       break;

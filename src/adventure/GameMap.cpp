@@ -1,6 +1,7 @@
 #include "adventure/GameMap.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "adventure/Buildings.h"
 #include "adventure/Level.h"
@@ -116,6 +117,7 @@ void TGameMap::Update() {
   if (QuitShown) return;
   // Read every frame, so an Escape pressed while the buttons are held is not acted on later.
   EscapeHit = input::KeyHit(input::KEY_ESCAPE) != 0;
+  EscapeHit = input::ActionHit(input::ACT_BACK) != 0 || EscapeHit;  // a pad's B too
   for (const EmitterRef& e : MapEmitters())
     if (e) e->Update();
   TCoinFX::UpdateAll();
@@ -198,6 +200,10 @@ void TGameMap::UpdateButtons() {
   }
   // Nor while a change of screen is under way: it must not be replaced by another.
   if (!SceneList.empty() || BuildingsAnimating != 0 || NextState != GameState) return;
+  std::vector<TButton*> ring = {btnBack.get(), btnPlay.get()};
+  if (Shop) Shop->AddToFocus(ring);
+  Focus.Set(std::move(ring), nullptr, btnPlay.get());
+  Focus.Update();
   btnPlay->Update();
   if (btnPlay->Pressed()) {
     PressPlay();

@@ -23,6 +23,7 @@ class TGameMap {
   TShop* Shop = nullptr;  // the first incomplete shop, or none once all four are complete
   std::list<SceneRef> SceneList;
   std::shared_ptr<TDialog> Dialog;  // the modal message box (build errors)
+  TFocus Focus;                     // over Back, Play and the shop's items
 
   virtual ~TGameMap() = default;
   virtual void Init();

@@ -79,7 +79,7 @@ int TShopComplete::Update() {
     return 1;
   }
   if (State < 2) {
-    if (GetMouseHit(1) || (Text && Text->Destroy)) {
+    if (ContinueHit() || (Text && Text->Destroy)) {
       State = 2;
       if (Text && !Text->Destroy) Text->Timer = 0;  // the title starts to leave
     }

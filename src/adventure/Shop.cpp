@@ -1,6 +1,7 @@
 #include "adventure/Shop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "adventure/Buildings.h"
 #include "adventure/GameMap.h"
@@ -163,14 +164,19 @@ void TShopItem::Buy() {
 void TShopItem::UpdateItem() {
   const int w = Image ? Image->Width() : 0, h = Image ? Image->Height() : 0;
   // The hover area has its top-left corner at the icon's centre x and the resting height.
-  MouseOver =
+  const bool over =
       RectsOverlap(static_cast<int>(x), Show_Y, w, h, input::MouseX(), input::MouseY(), 1, 1, 0);
+  Key.SetPosition(static_cast<int>(x), Show_Y);
+  Key.SetCollideRect(0, 0, w, h);
+  // While keys lead, the focused item is the one pointed at.
+  MouseOver = input::FocusShown() ? Key.Focus : over;
+  const bool keyed = std::exchange(Key.KeyPress, 0) != 0;
   if (MouseOver && !Building->Active) {
     if (!Dialog->Active) {
       Dialog->Start();
       if (!Building->ReadyToBuy()) Dialog->Red = 1;
     }
-    if (GetMouseHit(1)) Buy();
+    if ((over && GetMouseHit(1)) || keyed) Buy();
     y = y <= Collision_Y ? Collision_Y : y - 0.5f;
     return;
   }
@@ -209,6 +215,13 @@ ShopItemRef TShop::AddItem(gfx::ImageRef image, TBuilding* building) {
 
 void TShop::Update() {
   for (auto& item : Items) item->Update();
+}
+
+void TShop::AddToFocus(std::vector<TButton*>& ring) {
+  for (auto& item : Items) {
+    item->Key.Activ = item->State == TShopItem::ST_SHOWN && !item->Building->Active;
+    ring.push_back(&item->Key);
+  }
 }
 
 void TShop::Draw() {

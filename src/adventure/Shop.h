@@ -49,6 +49,7 @@ class TShopItem {
   int Timer = 0;
   int DelayTime = 0;
   int MouseOver = 0;
+  TButton Key;  // stands for the item in the map's focus; never drawn
 
   static std::shared_ptr<TShopItem> Create(TShop* shop, TBuilding* building, gfx::ImageRef image,
                                            int x, int delay);
@@ -83,6 +84,8 @@ class TShop {
   virtual int IsShow() const;
   virtual void Hide();
   virtual void Show();
+  // The items, left to right, as stops of the map's focus; only those for sale take it.
+  void AddToFocus(std::vector<TButton*>& ring);
 
  protected:
   // The congratulation banner with the shop's completion line, then its story scene.

@@ -57,6 +57,8 @@ void UpdateFrame() {
   }
   // A close request while the table is shown is ignored.
   if (input::CloseRequested() && !QuitTable) ShowQuitTable();
+  // A pad's Back button asks the same question as the window's close button.
+  if (input::ActionHit(input::ACT_QUIT) && !QuitTable) ShowQuitTable();
   // The Enter hit is taken every frame, so one pressed without Alt never waits for a later Alt.
   const bool enterHit = input::KeyHit(input::KEY_ENTER) > 0;
   if (enterHit && input::KeyDown(input::KEY_ALT)) {

@@ -127,6 +127,8 @@ void TDialogOk::Update() {
     return;
   }
   if (!btn) return;
+  Focus.Set({btn.get()}, btn.get());
+  Focus.Update();
   btn->Update();
   if (btn->Pressed()) Close();
 }
@@ -170,6 +172,8 @@ void TDialogYesNo::Update() {
     UpdateAnim();
     return;
   }
+  Focus.Set({btn1.get(), btn2.get()}, btn2.get());  // Escape says no
+  Focus.Update();
   if (btn1) btn1->Update();
   if (btn2) btn2->Update();
 }

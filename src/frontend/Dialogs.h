@@ -23,6 +23,7 @@ class TDialog {
   int Handle_x = 0, Handle_y = 0;
   float AlphaInSpeed = 0.1f;
   float AlphaOutSpeed = 0.1f;
+  TFocus Focus;  // over the dialog's buttons
 
   virtual ~TDialog() = default;
   virtual void Init(gfx::ImageRef image, int nx, int ny, audio::SoundRef sound);

@@ -107,6 +107,11 @@ void TMenuTable::DrawTable() {
 }
 
 void TMenuTable::UpdateTable() {
+  // The menu's text buttons share the table's focus; Escape asks whether to quit.
+  Focus.Set({btnStart.get(), btnFreePlay.get(), btnOptions.get(), btnExit.get(),
+             ChangePlayerButton.get(), TrophyButton.get(), RecordsButton.get()},
+            btnExit.get());
+  Focus.Update();
   for (auto* b : {btnStart.get(), btnFreePlay.get(), btnOptions.get(), btnExit.get()}) b->Update();
   if (btnStart->Pressed()) {
     Hide();
@@ -168,6 +173,7 @@ void ShowMenuTable() {
 TQuitTable::TQuitTable() {
   btnYes = CreateDialogButton(ImgBtnYes, 0, 0);
   btnNo = CreateDialogButton(ImgBtnNo, 0, 0);
+  Focus.Set({btnYes.get(), btnNo.get()}, btnNo.get(), btnNo.get());
 }
 
 void TQuitTable::Show() {
@@ -191,6 +197,7 @@ void TQuitTable::DrawTable() {
 }
 
 void TQuitTable::UpdateTable() {
+  Focus.Update();
   btnYes->Update();
   btnNo->Update();
   if (btnYes->Pressed()) {

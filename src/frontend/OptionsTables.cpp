@@ -1,6 +1,7 @@
 #include "frontend/OptionsTables.h"
 
 #include <utility>
+#include <vector>
 
 #include "adventure/Level.h"
 #include "app/Display.h"
@@ -24,8 +25,12 @@ void Click() {
   Sound::Play(ClickSound);
 }
 
-// The one OK button of these tables; true when it sent the table away this frame.
-bool UpdateOkButton(TButton& btnOk, TTable_B& table) {
+// The one OK button of these tables, last of the table's focus stops (Escape presses it too);
+// true when it sent the table away this frame.
+bool UpdateOkButton(TButton& btnOk, TTable_B& table, std::vector<TButton*> stops = {}) {
+  stops.push_back(&btnOk);
+  table.Focus.Set(std::move(stops), &btnOk, &btnOk);
+  table.Focus.Update();
   btnOk.Update();
   if (!btnOk.Pressed()) return false;
   Click();
@@ -75,7 +80,9 @@ void TOptionsTable::Show() {
 }
 
 void TOptionsTable::UpdateTable() {
-  UpdateOkButton(*btnOk, *this);
+  RelaxModeBox->Key.Activ = GameState == STATE_MENU;  // a running level keeps its mode
+  UpdateOkButton(*btnOk, *this,
+                 {&SoundSlider->Key, &MusicSlider->Key, &FullScreenBox->Key, &RelaxModeBox->Key});
   SoundSlider->Update();
   if (SoundSlider->Activ) Sound::SetVolume(SoundSlider->GetValue());
   MusicSlider->Update();

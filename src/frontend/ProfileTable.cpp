@@ -108,6 +108,7 @@ void TProfileTable::FillList() {
 }
 
 void TProfileTable::UpdateTable() {
+  UpdateFocus();
   btnOk->Update();
   btnCancel->Update();
   switch (Mode) {
@@ -123,6 +124,36 @@ void TProfileTable::UpdateTable() {
     default:
       break;
   }
+}
+
+// The list's Up and Down choose a player; a typed name keeps its Left, Right and Space.
+void TProfileTable::UpdateFocus() {
+  input::SpaceTypes(Mode == NEW_PROFILE);
+  switch (Mode) {
+    case Main:
+      ChooseByKeys();
+      Focus.Set({btnDelete.get(), btnNew.get(), btnCancel.get(), btnOk.get()}, btnCancel.get(),
+                btnOk.get());
+      break;
+    case NEW_PROFILE:
+      input::ActionHit(input::ACT_LEFT);
+      input::ActionHit(input::ACT_RIGHT);
+      Focus.Set({btnCancel.get(), btnOk.get()}, btnCancel.get(), btnOk.get());
+      break;
+    default:  // deleting asks: the safe answer comes first
+      Focus.Set({btnCancel.get(), btnOk.get()}, btnCancel.get(), btnCancel.get());
+      break;
+  }
+  Focus.Update();
+}
+
+void TProfileTable::ChooseByKeys() {
+  const int step = input::ActionHit(input::ACT_DOWN) - input::ActionHit(input::ACT_UP);
+  const auto& names = TextBox->itemList;
+  if (!step || names.empty()) return;
+  const auto it = std::find(names.begin(), names.end(), TextBox->GetItem());
+  const int at = it == names.end() ? 0 : static_cast<int>(it - names.begin());
+  TextBox->SetItem(names[static_cast<size_t>(std::clamp(at + step, 0, int(names.size()) - 1))]);
 }
 
 void TProfileTable::UpdateMain() {
@@ -252,6 +283,7 @@ void TProfileTable::DrawTable() {
 }
 
 void TProfileTable::ExitTable() {
+  input::SpaceTypes(false);
   if (!MenuTable) ShowMenuTable();
   Complete = 1;
 }

@@ -43,6 +43,8 @@ class TProfileTable : public TTable_A {
   virtual void FillList();
 
  private:
+  void UpdateFocus();
+  void ChooseByKeys();
   void UpdateMain();
   void UpdateNewProfile();
   void UpdateConfirmDelete();

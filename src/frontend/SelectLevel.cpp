@@ -161,15 +161,19 @@ void TFoto::ButtonUpdate() {
   click2 = 0;
   if (ClickCounter > 0) --ClickCounter;
   const int w = image ? image->Width() : 0, h = image ? image->Height() : 0;
+  Key.SetPosition(x - w / 2, FOTO_REST_Y - h / 2);
+  Key.SetCollideRect(0, 0, w, h);
   // The hit test always uses the resting height, so a lifted photo does not flicker.
-  if (RectsOverlapCentered(x, FOTO_REST_Y, w, h, input::MouseX(), input::MouseY(), 1, 1)) {
-    if (LeftClicked()) {
-      click = 1;
-      if (ClickCounter <= 0)
-        ClickCounter = CLICK_TIME;
-      else
-        click2 = 1;
-    }
+  const bool over =
+      RectsOverlapCentered(x, FOTO_REST_Y, w, h, input::MouseX(), input::MouseY(), 1, 1);
+  if ((over && LeftClicked()) || std::exchange(Key.KeyPress, 0)) {
+    click = 1;
+    if (ClickCounter <= 0)
+      ClickCounter = CLICK_TIME;
+    else
+      click2 = 1;
+  }
+  if (input::FocusShown() ? Key.Focus != 0 : over) {  // lifted like a hovered button
     if (y >= 496) y -= 3;
   } else if (y >= FOTO_REST_Y) {
     y = FOTO_REST_Y;
@@ -299,6 +303,10 @@ void TSelectLevel::StartLevel() {
 void TSelectLevel::UpdateInteractive() {
   const uint8_t game = GameIndex();
   const int c = CurrentLevelOfGame(), m = MaxLevelOfGame();
+  Focus.Set({&Foto1->Key, &Foto2->Key, &Foto3->Key, btnArrowL.get(), btnArrowR.get(),
+             btnSLBack.get(), btnSLPlay.get()},
+            btnSLBack.get(), btnSLPlay.get());
+  Focus.Update();
   for (auto* b : {btnSLBack.get(), btnSLPlay.get(), btnArrowL.get(), btnArrowR.get()}) b->Update();
   UpdateArrows(c, m);
 
@@ -359,10 +367,12 @@ TRelaxModeDialog::TRelaxModeDialog() {
   btnTimed = CreateDialogButton(ImgBtnTimed, 0, 0);
   Text = GameText.Find("GAME_MODE_INFO");
   Set(230, -190, 35, 1);
+  Focus.Set({btnRelax.get(), btnTimed.get()});  // no Escape: the pace must be chosen
   Show();
 }
 
 void TRelaxModeDialog::UpdateTable() {
+  Focus.Update();
   btnRelax->Update();
   btnTimed->Update();
   if (btnRelax->Pressed())

@@ -22,6 +22,7 @@ class TFoto {
   uint8_t click = 0;
   uint8_t click2 = 0;
   int ClickCounter = 0;
+  TButton Key;  // stands for the photo in the screen's focus; never drawn
 
   static std::shared_ptr<TFoto> Create(gfx::ImageRef image, int x, int delay);
   virtual ~TFoto() = default;
@@ -57,6 +58,7 @@ class TSelectLevel {
   std::shared_ptr<TLevelImage> LevelImage;
   std::string Level_txt;
   uint8_t Complete = 0;
+  TFocus Focus;
 
   TSelectLevel();
   virtual ~TSelectLevel() = default;

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "frontend/Widgets.h"
+
 // Falls from above, decelerating; leaves upward, accelerating.
 class TTable_A {
  public:
@@ -13,6 +15,7 @@ class TTable_A {
   float alpha = 0.0f;
   float speed = 0.0f;
   uint8_t Complete = 0;
+  TFocus Focus;  // over the table's buttons; each table runs it first in its UpdateTable
 
   virtual ~TTable_A() = default;
   virtual void Set(float a, float b, float c, uint8_t dim);
@@ -37,6 +40,7 @@ class TTable_B {
   float alpha = 0.0f;
   float speed = 0.0f;
   uint8_t Complete = 0;
+  TFocus Focus;
 
   virtual ~TTable_B() = default;
   virtual void Set(float a, float b, float c, uint8_t dim);

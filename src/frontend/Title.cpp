@@ -155,7 +155,7 @@ void TIntro::Update() {
   IntroScale = 1.0f + s / 30.0f;
   IntroAlpha = s / 5.0f;
 
-  if (!GetMouseHit(1) && !GetMouseHit(2)) return;
+  if (!GetMouseHit(1) && !GetMouseHit(2) && !ContinueKeyHit()) return;
   if (PlayerName.empty())
     ShowNewPlayerTable();
   else

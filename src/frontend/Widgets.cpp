@@ -1,6 +1,10 @@
 #include "frontend/Widgets.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
 
 #include "app/Display.h"
 #include "app/FrameLoop.h"
@@ -14,6 +18,15 @@ bool MouseInRect(int x, int y, int w, int h) {
 
 bool LeftClicked() {
   return GetMouseHit(1) > 0;
+}
+
+bool ContinueKeyHit() {
+  const bool ok = input::ActionHit(input::ACT_OK) > 0;
+  return input::ActionHit(input::ACT_BACK) > 0 || ok;
+}
+
+bool ContinueHit() {
+  return LeftClicked() || ContinueKeyHit();
 }
 
 // ---- TButton ----
@@ -36,8 +49,12 @@ void TButton::Init(gfx::ImageRef img, int nx, int ny) {
 
 void TButton::Update() {
   if (!Activ) return;
-  if (MouseInRect(x + coll_x, y + coll_y, coll_w, coll_h)) {
-    State = LeftClicked() ? 2 : 1;
+  const bool over = MouseInRect(x + coll_x, y + coll_y, coll_w, coll_h);
+  const bool pressed = (over && LeftClicked()) || std::exchange(KeyPress, 0) != 0;
+  // While keys lead, only the focused button wears the hover look.
+  const bool lit = input::FocusShown() ? Focus != 0 : over;
+  if (lit || pressed) {
+    State = pressed ? 2 : 1;
     Alpha = Alpha >= 1.0f ? 1.0f : Alpha + 0.15f;
   } else {
     State = 0;
@@ -66,6 +83,151 @@ void TButton::SetActiv(uint8_t flag) {
   Alpha = 0.0f;
 }
 
+// ---- TFocus ----
+
+namespace {
+
+bool Usable(const TButton* b) {
+  return b && b->Activ;
+}
+
+int CentreX(const TButton& b) {
+  return b.x + b.coll_x + b.coll_w / 2;
+}
+int CentreY(const TButton& b) {
+  return b.y + b.coll_y + b.coll_h / 2;
+}
+
+}  // namespace
+
+void TFocus::Set(std::vector<TButton*> ring, TButton* backButton, TButton* first) {
+  TButton* keep = Current();
+  std::erase(ring, nullptr);
+  buttons = std::move(ring);
+  back = backButton;
+  auto it = std::find(buttons.begin(), buttons.end(), keep);
+  if (it == buttons.end()) it = std::find(buttons.begin(), buttons.end(), first);
+  current = it == buttons.end() ? 0 : static_cast<size_t>(it - buttons.begin());
+}
+
+TButton* TFocus::Current() const {
+  return current < buttons.size() ? buttons[current] : nullptr;
+}
+
+void TFocus::Step(int delta) {
+  const int n = static_cast<int>(buttons.size());
+  for (int i = 1; i <= n; ++i) {
+    const size_t next = static_cast<size_t>(((static_cast<int>(current) + delta * i) % n + n) % n);
+    if (Usable(buttons[next])) {
+      current = next;
+      return;
+    }
+  }
+}
+
+int NearestToward(int x, int y, const std::vector<std::pair<int, int>>& points, int dx, int dy) {
+  int best = INT_MAX, found = -1;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const int ox = points[i].first - x, oy = points[i].second - y;
+    const int ahead = ox * dx + oy * dy, aside = std::abs(ox * dy) + std::abs(oy * dx);
+    if (ahead <= 0 || ahead + 2 * aside >= best) continue;
+    best = ahead + 2 * aside;
+    found = static_cast<int>(i);
+  }
+  return found;
+}
+
+// The nearest usable button that way; with none that way the focus wraps along the ring.
+void TFocus::Toward(int dx, int dy) {
+  std::vector<std::pair<int, int>> centres;
+  std::vector<size_t> index;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    if (i == current || !Usable(buttons[i])) continue;
+    centres.emplace_back(CentreX(*buttons[i]), CentreY(*buttons[i]));
+    index.push_back(i);
+  }
+  const TButton& from = *buttons[current];
+  const int found = NearestToward(CentreX(from), CentreY(from), centres, dx, dy);
+  if (found >= 0)
+    current = index[static_cast<size_t>(found)];
+  else
+    Step(dx + dy);
+}
+
+void TFocus::Update() {
+  if (buttons.empty()) return;
+  // A button switched off keeps the focus (unlit) until a key moves it: a name's OK is off
+  // until the name is valid, and Enter must still find it there.
+  for (TButton* b : buttons) b->Focus = 0;
+  using namespace input;
+  for (int n = ActionHit(ACT_NEXT); n > 0; --n) Step(1);
+  for (int n = ActionHit(ACT_PREV); n > 0; --n) Step(-1);
+  static constexpr struct {
+    Action action;
+    int dx, dy;
+  } moves[] = {{ACT_UP, 0, -1}, {ACT_DOWN, 0, 1}, {ACT_LEFT, -1, 0}, {ACT_RIGHT, 1, 0}};
+  for (const auto& m : moves) {
+    if (m.dx && Usable(Current()) && Current()->Sideways) continue;
+    for (int n = ActionHit(m.action); n > 0; --n) Toward(m.dx, m.dy);
+  }
+  TButton* focused = Current();
+  if (!Usable(focused)) return;
+  focused->Focus = 1;
+  if (ActionHit(ACT_OK)) focused->KeyPress = 1;
+  if (ActionHit(ACT_BACK) && Usable(back)) back->KeyPress = 1;
+}
+
+namespace {
+
+// Keeps a widget's stand-in over its rectangle.
+void PlaceKey(TButton& key, int x, int y, int w, int h) {
+  key.SetPosition(x, y);
+  key.SetCollideRect(0, 0, w, h);
+}
+
+bool FocusedByKeys(const TButton& key) {
+  return key.Focus && input::FocusShown();
+}
+
+// A square ring `t` pixels thick inside the rectangle; the corners are left out, which
+// rounds it.
+void Ring(float x, float y, float w, float h, float t) {
+  gfx::DrawRect(x + t, y, w - 2 * t, t);
+  gfx::DrawRect(x + t, y + h - t, w - 2 * t, t);
+  gfx::DrawRect(x, y + t, t, h - 2 * t);
+  gfx::DrawRect(x + w - t, y + t, t, h - 2 * t);
+}
+
+// The focus frame around a widget, pulsing with the frames it is drawn in.
+void DrawWidgetFocus(const TButton& key) {
+  static int pulse = 0;
+  if (!FocusedByKeys(key)) return;
+  pulse = (pulse + 1) % 60;
+  const float glow = 0.5f + 0.5f * std::sin(static_cast<float>(pulse) * 6.2832f / 60.0f);
+  DrawFocusFrame(static_cast<float>(key.x - 6), static_cast<float>(key.y - 6),
+                 static_cast<float>(key.coll_w + 12), static_cast<float>(key.coll_h + 12), glow);
+}
+
+}  // namespace
+
+void DrawFocusFrame(float x, float y, float w, float h, float glow) {
+  const float alpha = gfx::GetAlpha();
+  gfx::SetBlend(gfx::LIGHTBLEND);  // a warm light over the place
+  gfx::SetColor(255, 213, 74);
+  gfx::SetAlpha(alpha * (0.12f + 0.1f * glow));
+  gfx::DrawRect(x + 3, y + 3, w - 6, h - 6);
+  gfx::SetBlend(gfx::ALPHABLEND);
+  gfx::SetColor(107, 63, 29);  // carved dark wood around the gold
+  gfx::SetAlpha(alpha * 0.8f);
+  Ring(x - 2, y - 2, w + 4, h + 4, 2);
+  Ring(x + 4, y + 4, w - 8, h - 8, 1);
+  gfx::SetColor(255, 213, 74);
+  gfx::SetAlpha(alpha * (0.75f + 0.25f * glow));
+  Ring(x, y, w, h, 4);
+  gfx::SetColor(255, 255, 255);
+  gfx::SetAlpha(alpha);
+}
+
 // ---- TCheckBox ----
 
 std::shared_ptr<TCheckBox> TCheckBox::Create(gfx::ImageRef image, int x, int y) {
@@ -79,7 +241,8 @@ std::shared_ptr<TCheckBox> TCheckBox::Create(gfx::ImageRef image, int x, int y) 
 
 void TCheckBox::Update() {
   Activ = 0;
-  if (MouseInRect(x, y, w, h) && LeftClicked()) {
+  PlaceKey(Key, x, y, w, h);
+  if ((MouseInRect(x, y, w, h) && LeftClicked()) || std::exchange(Key.KeyPress, 0)) {
     state = state ? 0 : 1;
     Activ = 1;
   }
@@ -87,6 +250,7 @@ void TCheckBox::Update() {
 
 void TCheckBox::Draw() {
   if (image) gfx::DrawImage(*image, x, y, state);
+  DrawWidgetFocus(Key);
 }
 
 // ---- TTextField ----
@@ -274,6 +438,13 @@ void TSlider::Update() {
     Activ = 1;
   if (Activ && !input::MouseDown(1)) Activ = 0;
   if (Activ) SetValue((input::MouseX() - (x - tw / 2 + l_step)) * variable);
+  PlaceKey(Key, x - tw / 2, y - th / 2, tw, th);
+  Key.Sideways = 1;
+  if (!FocusedByKeys(Key)) return;
+  const int steps = input::ActionHit(input::ACT_RIGHT) - input::ActionHit(input::ACT_LEFT);
+  if (!steps) return;
+  SetValue(value + 0.1f * static_cast<float>(steps));
+  Activ = 1;  // its owner applies the value as after a drag
 }
 
 void TSlider::Draw() {
@@ -281,4 +452,5 @@ void TSlider::Draw() {
   gfx::DrawImage(*fon_img, x, y, 0);
   if (scroll_img)
     gfx::DrawImage(*scroll_img, x + l_step + size * value - fon_img->Width() / 2, y, 0);
+  DrawWidgetFocus(Key);
 }

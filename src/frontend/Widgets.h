@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Graphics.h"
@@ -15,6 +16,10 @@ using FontRef = std::shared_ptr<TBitmapFont>;
 bool MouseInRect(int x, int y, int w, int h);
 // A click of the left button latched this frame.
 bool LeftClicked();
+// Enter, Space, Escape, or a pad's A or B: what moves on a screen that waits for a click.
+bool ContinueKeyHit();
+// A left click or one of those keys.
+bool ContinueHit();
 
 class TButton {
  public:
@@ -25,6 +30,9 @@ class TButton {
   uint8_t Activ = 1;
   int ImageFrames = 0;
   int coll_x = 0, coll_y = 0, coll_w = 0, coll_h = 0;
+  uint8_t Focus = 0;     // the keyboard focus is on it (lit while the focus is shown)
+  uint8_t KeyPress = 0;  // pressed by a key or a pad; the next Update takes it
+  uint8_t Sideways = 0;  // Left and Right are its own (a slider's), not the focus's
 
   static std::shared_ptr<TButton> Create(gfx::ImageRef image, int x, int y);
   virtual ~TButton() = default;
@@ -41,12 +49,42 @@ class TButton {
 };
 using ButtonRef = std::shared_ptr<TButton>;
 
+// Of the points, the nearest one that lies from (x, y) in the direction (dx, dy), sideways
+// distance counting double; -1 when none lies that way.
+int NearestToward(int x, int y, const std::vector<std::pair<int, int>>& points, int dx, int dy);
+
+// The keyboard and pad focus over the buttons of one table, dialog or screen. The arrows move
+// it to the nearest button that way (past the last one it wraps), Tab and Shift+Tab along the
+// ring; Enter, Space or pad A press the focused button, Escape or pad B the back button. The
+// press goes through the button's own Update, so a key does exactly what a click does there.
+class TFocus {
+ public:
+  // The buttons in Tab order, the one Escape presses (or none), and the one focused when the
+  // focused button is not among them (else the first). Keeps the focus when called again.
+  void Set(std::vector<TButton*> ring, TButton* back = nullptr, TButton* first = nullptr);
+  // Once per frame, before the buttons' own Update.
+  void Update();
+  TButton* Current() const;
+
+ private:
+  void Step(int delta);
+  void Toward(int dx, int dy);
+  std::vector<TButton*> buttons;
+  TButton* back = nullptr;
+  size_t current = 0;
+};
+
+// The focus shown on a widget without a hover look: a pulsing gold frame around the
+// rectangle, `glow` (0 .. 1) its pulse.
+void DrawFocusFrame(float x, float y, float w, float h, float glow);
+
 class TCheckBox {
  public:
   gfx::ImageRef image;
   int x = 0, y = 0, w = 0, h = 0;
   uint8_t state = 0;
   uint8_t Activ = 0;  // 1 only in the frame a click toggled the box
+  TButton Key;        // stands for the box in a focus; Enter toggles it
 
   static std::shared_ptr<TCheckBox> Create(gfx::ImageRef image, int x, int y);
   virtual ~TCheckBox() = default;
@@ -124,7 +162,8 @@ class TSlider {
   float variable = 0.0f;
   int size = 0;
   int l_step = 0, r_step = 0;
-  uint8_t Activ = 0;
+  uint8_t Activ = 0;  // dragged, or moved by a key in this frame
+  TButton Key;        // stands for the slider in a focus; Left and Right move it
 
   static std::shared_ptr<TSlider> Create(gfx::ImageRef fon, gfx::ImageRef scroll, int x, int y,
                                          int l_step, int r_step, float value);

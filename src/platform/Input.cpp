@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <map>
 #include <utility>
 
 #include "platform/Graphics.h"
@@ -26,11 +27,126 @@ struct State {
   bool focused = true;  // headless windows get no focus events
   bool minimised = false;
   bool closeRequested = false;
+  // Presses since the last pump, and those of the pump before: a press is read in the frame
+  // after the pump that took it in, or dropped.
+  std::array<int, ACT_COUNT> arriving{}, actionHits{};
+  // Who holds each direction (HOLD_ bits) and for how many pumps.
+  std::array<uint8_t, 4> held{};
+  std::array<int, 4> heldFrames{};
+  std::array<int, 2> stick{};  // the left stick's direction per axis: -1, 0, 1
+  bool focusShown = false;
+  bool spaceTypes = false;
 };
+
+enum : uint8_t { HOLD_KEY = 1, HOLD_PAD = 2, HOLD_STICK = 4 };
+
+// Past this the stick points; it lets go again below the lower value.
+constexpr int STICK_ON = 16000, STICK_OFF = 8000;
 
 State& S() {
   static State s;
   return s;
+}
+
+void Press(Action a) {
+  const bool move = a <= ACT_PREV;
+  if (!S().focusShown) {
+    S().focusShown = true;
+    if (move) return;
+  }
+  S().arriving[a]++;
+}
+
+// Directions are ACT_UP .. ACT_RIGHT; a fresh hold presses at once.
+void Hold(int dir, uint8_t source, bool down) {
+  uint8_t& h = S().held[dir];
+  const uint8_t before = h;
+  h = down ? h | source : h & ~source;
+  if (!before && h) {
+    S().heldFrames[dir] = 0;
+    Press(static_cast<Action>(dir));
+  }
+}
+
+// Held directions press again after the delay, then at a steady pace.
+void Repeat() {
+  for (int dir = ACT_UP; dir <= ACT_RIGHT; ++dir) {
+    if (!S().held[dir]) continue;
+    const int n = ++S().heldFrames[dir];
+    if (n >= REPEAT_DELAY && (n - REPEAT_DELAY) % REPEAT_EVERY == 0)
+      Press(static_cast<Action>(dir));
+  }
+}
+
+void KeyAction(int key, bool down) {
+  switch (key) {
+    case KEY_UP:
+    case KEY_DOWN:
+    case KEY_LEFT:
+    case KEY_RIGHT: {
+      static constexpr int dirs[] = {ACT_LEFT, ACT_UP, ACT_RIGHT, ACT_DOWN};
+      Hold(dirs[key - KEY_LEFT], HOLD_KEY, down);
+      return;
+    }
+    default:
+      break;
+  }
+  if (!down) return;
+  switch (key) {
+    case KEY_TAB:
+      Press(S().keyDown[KEY_SHIFT] ? ACT_PREV : ACT_NEXT);
+      break;
+    case KEY_ENTER:
+      if (!KeyDown(KEY_ALT)) Press(ACT_OK);  // Alt+Enter is the full-screen switch
+      break;
+    case KEY_SPACE:
+      if (!S().spaceTypes) Press(ACT_OK);
+      break;
+    case KEY_ESCAPE:
+      Press(ACT_BACK);
+      break;
+    case KEY_A + ('H' - 'A'):
+    case KEY_A + ('B' - 'A'):
+      Press(ACT_TOOL);
+      break;
+    case KEY_A + ('N' - 'A'):
+      Press(ACT_NEW);
+      break;
+    default:
+      break;
+  }
+}
+
+// Every pad the system has, opened when it arrives and closed when it leaves.
+std::map<SDL_JoystickID, SDL_GameController*>& Pads() {
+  static std::map<SDL_JoystickID, SDL_GameController*> pads;
+  return pads;
+}
+
+void PadAdded(int deviceIndex) {
+  SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+  if (!pad) return;
+  const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+  if (!Pads().emplace(id, pad).second) SDL_GameControllerClose(pad);
+}
+
+void PadRemoved(SDL_JoystickID id) {
+  auto it = Pads().find(id);
+  if (it == Pads().end()) return;
+  SDL_GameControllerClose(it->second);
+  Pads().erase(it);
+  // A pad pulled out while held must not keep walking.
+  for (int dir = ACT_UP; dir <= ACT_RIGHT; ++dir)
+    S().held[dir] &= static_cast<uint8_t>(~(HOLD_PAD | HOLD_STICK));
+  S().stick = {};
+}
+
+// Pads are opened once the display's events run.
+void InitPads() {
+  static bool done = false;
+  if (done || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+  done = true;
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 int MapKey(SDL_Keycode k) {
@@ -136,6 +252,20 @@ void HandleEvent(const SDL_Event& e) {
     case SDL_KEYUP:
       OnKey(MapKey(e.key.keysym.sym), false);
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+      PadAdded(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      PadRemoved(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      OnPadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        OnPadStick(e.caxis.axis, e.caxis.value);
+      break;
     case SDL_TEXTINPUT:
       QueueText(e.text.text);
       break;
@@ -212,6 +342,8 @@ void DeliverScripted(const seams::InputEvent& ev) {
 }  // namespace
 
 void Pump() {
+  Repeat();
+  InitPads();
   if (SDL_WasInit(SDL_INIT_VIDEO)) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
@@ -220,6 +352,7 @@ void Pump() {
   auto range = st.script.equal_range(st.frames);
   for (auto it = range.first; it != range.second; ++it) DeliverScripted(it->second);
   st.script.erase(range.first, range.second);
+  S().actionHits = std::exchange(S().arriving, {});
 }
 
 int KeyHit(int key) {
@@ -245,6 +378,21 @@ void FlushKeys() {
   S().keyHits.fill(0);
   S().keyDown.fill(false);
   S().chars.clear();
+  S().arriving.fill(0);
+  S().actionHits.fill(0);
+  for (uint8_t& h : S().held) h &= static_cast<uint8_t>(~HOLD_KEY);
+}
+
+int ActionHit(Action a) {
+  if (a < 0 || a >= ACT_COUNT) return 0;
+  return std::exchange(S().actionHits[a], 0) + std::exchange(S().arriving[a], 0);
+}
+
+bool FocusShown() {
+  return S().focusShown;
+}
+void SpaceTypes(bool on) {
+  S().spaceTypes = on;
 }
 
 void FlushMouse() {
@@ -298,8 +446,53 @@ bool CloseRequested() {
 
 void OnKey(int key, bool down) {
   if (key <= 0 || key >= KEY_COUNT) return;
-  if (down && !S().keyDown[key]) S().keyHits[key]++;
+  const bool fresh = down && !S().keyDown[key];
+  if (fresh) S().keyHits[key]++;
+  if (fresh || (!down && S().keyDown[key])) KeyAction(key, down);
   S().keyDown[key] = down;
+}
+
+void OnPadButton(int button, bool down) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return Hold(ACT_UP, HOLD_PAD, down);
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return Hold(ACT_DOWN, HOLD_PAD, down);
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return Hold(ACT_LEFT, HOLD_PAD, down);
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return Hold(ACT_RIGHT, HOLD_PAD, down);
+    default:
+      break;
+  }
+  if (!down) return;
+  static const std::map<int, Action> presses = {
+      {SDL_CONTROLLER_BUTTON_A, ACT_OK},
+      {SDL_CONTROLLER_BUTTON_B, ACT_BACK},
+      {SDL_CONTROLLER_BUTTON_X, ACT_TOOL},
+      {SDL_CONTROLLER_BUTTON_Y, ACT_NEW},
+      {SDL_CONTROLLER_BUTTON_START, ACT_PAUSE},
+      {SDL_CONTROLLER_BUTTON_BACK, ACT_QUIT},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, ACT_PREV},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, ACT_NEXT},
+  };
+  if (auto it = presses.find(button); it != presses.end()) Press(it->second);
+}
+
+void OnPadStick(int axis, int value) {
+  if (axis != 0 && axis != 1) return;
+  int& dir = S().stick[axis];
+  const int was = dir;
+  if (value >= STICK_ON)
+    dir = 1;
+  else if (value <= -STICK_ON)
+    dir = -1;
+  else if (value > -STICK_OFF && value < STICK_OFF)
+    dir = 0;
+  if (dir == was) return;
+  const int minus = axis == 0 ? ACT_LEFT : ACT_UP, plus = axis == 0 ? ACT_RIGHT : ACT_DOWN;
+  Hold(minus, HOLD_STICK, dir < 0);
+  Hold(plus, HOLD_STICK, dir > 0);
 }
 
 void OnChar(int codepoint) {
@@ -308,8 +501,12 @@ void OnChar(int codepoint) {
 
 void OnMouseMove(int x, int y) {
   // Letterbox bars lie outside the logical screen: clamp to its edge.
-  S().mouseX = std::clamp(x, 0, gfx::SCREEN_W - 1);
-  S().mouseY = std::clamp(y, 0, gfx::SCREEN_H - 1);
+  x = std::clamp(x, 0, gfx::SCREEN_W - 1);
+  y = std::clamp(y, 0, gfx::SCREEN_H - 1);
+  if (x == S().mouseX && y == S().mouseY) return;
+  S().mouseX = x;
+  S().mouseY = y;
+  S().focusShown = false;  // the mouse took over again
 }
 
 void OnMouseButton(int button, bool down) {

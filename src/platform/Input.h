@@ -52,6 +52,37 @@ bool AppSuspended();  // minimised
 bool HasFocus();
 bool CloseRequested();  // consumes the request
 
+// What the keyboard and the game pads mean to the game, read as hits like keys. Arrows, Tab
+// and Shift+Tab, Enter and Space, Escape, H and B, N come from the keyboard; the d-pad and the
+// left stick, A, B, X, Y, Start and Back from any pad. A held direction repeats.
+enum Action : int {
+  ACT_UP,
+  ACT_DOWN,
+  ACT_LEFT,
+  ACT_RIGHT,
+  ACT_NEXT,   // Tab
+  ACT_PREV,   // Shift+Tab
+  ACT_OK,     // Enter, Space, pad A
+  ACT_BACK,   // Escape, pad B
+  ACT_TOOL,   // the hammer or the bin: H, B, pad X
+  ACT_NEW,    // a new piece: N, pad Y
+  ACT_PAUSE,  // pad Start
+  ACT_QUIT,   // pad Back
+  ACT_COUNT
+};
+
+// Frames a direction is held before it repeats, and frames between repeats.
+constexpr int REPEAT_DELAY = 24, REPEAT_EVERY = 6;
+
+// Hits of the action, read in the frame after the pump that took them in (unread, they are
+// dropped by the next pump); reading consumes them.
+int ActionHit(Action a);
+// Whether the keyboard focus is shown: from the first action until the mouse moves. The press
+// that shows it moves nothing.
+bool FocusShown();
+// While a name is typed, Space is a letter and not a press.
+void SpaceTypes(bool on);
+
 // Event sinks used by the platform pump and by scripted test input.
 void OnKey(int key, bool down);
 void OnChar(int codepoint);
@@ -60,6 +91,9 @@ void OnMouseButton(int button, bool down);
 void OnFocus(bool focused);
 void OnMinimised(bool minimised);
 void OnCloseRequest();
+// A pad button (SDL_GameControllerButton numbering) or the left stick's direction.
+void OnPadButton(int button, bool down);
+void OnPadStick(int axis, int value);  // 0 x, 1 y; -32768 .. 32767
 void Reset();
 
 }  // namespace input

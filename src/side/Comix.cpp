@@ -13,6 +13,7 @@
 #include "data/Profile.h"
 #include "data/Resources.h"
 #include "frontend/MenuTables.h"
+#include "frontend/Widgets.h"
 #include "platform/Input.h"
 #include "side/ClickToContinue.h"
 
@@ -56,7 +57,7 @@ void AddPanels(TComixPage& page, std::initializer_list<TPanel> panels) {
 }
 
 bool ClickedOrEscape() {
-  return GetMouseHit(1) > 0 || input::KeyHit(input::KEY_ESCAPE) > 0;
+  return ContinueHit();
 }
 
 // The frames of a comic screen until its state is left.

@@ -1,6 +1,8 @@
 #include "side/Minigame.h"
 
+#include <cmath>
 #include <cstdio>
+#include <list>
 
 #include "adventure/ScoreCoin.h"
 #include "app/Display.h"
@@ -47,6 +49,19 @@ struct TFonSet {
   void (*Draw)();
   void (*Free)();
 };
+
+// The falling piece a key catches: the one on screen nearest the chest.
+const TMiniGamePiece* NearestToChest(const std::list<MiniGamePieceRef>& pieces) {
+  const TMiniGamePiece* nearest = nullptr;
+  float best = 0;
+  for (const MiniGamePieceRef& p : pieces) {
+    const float d = std::hypot(p->x - CHEST_X_TARGET, p->y - CHEST_Y_TARGET);
+    if (p->y < 0 || (nearest && d >= best)) continue;
+    nearest = p.get();
+    best = d;
+  }
+  return nearest;
+}
 
 const TFonSet* FonOf(const LevelRef& level) {
   static const TFonSet match3{LoadMatch3Fon, UpdateMatch3Fon, DrawMatch3Fon, FreeMatch3Fon};
@@ -323,14 +338,18 @@ void TMinigame::UpdatePiece() {
     }
   }
   const bool click = GetMouseHit(1) > 0;
+  const TMiniGamePiece* keyed =
+      input::ActionHit(input::ACT_OK) ? NearestToChest(PieceList) : nullptr;
   const int mx = input::MouseX(), my = input::MouseY();
   for (auto it = PieceList.begin(); it != PieceList.end();) {
     TMiniGamePiece& p = **it;
     p.y += p.speed;
     p.angle += p.rotation;
-    if (click && RectsOverlapCentered(static_cast<int>(p.x), static_cast<int>(p.y),
+    const bool underMouse =
+        click && RectsOverlapCentered(static_cast<int>(p.x), static_cast<int>(p.y),
                                       static_cast<int>(PieceW() * p.scale),
-                                      static_cast<int>(PieceH() * p.scale), mx, my, 1, 1, 0)) {
+                                      static_cast<int>(PieceH() * p.scale), mx, my, 1, 1, 0);
+    if (underMouse || &p == keyed) {
       const int points = static_cast<int>(70 * (2.2f - p.scale));
       ++PieceCollect;
       Score::Plus(points);

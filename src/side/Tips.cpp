@@ -109,6 +109,8 @@ void TTip::Update() {
   UpdateAnim();
   if (Button) {
     Button->SetPosition(x + Button_ox, y + Button_oy);
+    Focus.Set({Button.get()}, Button.get());  // Enter, Space and Escape close it too
+    Focus.Update();
     Button->Update();
     if (Button->Pressed()) {
       Button->Reset();

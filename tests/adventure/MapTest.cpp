@@ -1,5 +1,6 @@
 // The island map with its book, buildings and shops, driven frame by frame as the map loop
 // drives it.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "adventure/MapFixture.h"
@@ -276,6 +277,38 @@ TEST_F(MapTest, EscapeLeavesForTheMenuLikeBack) {
   Frame();
   EXPECT_EQ(NextState, STATE_MENU);
   EXPECT_EQ(GameMap->btnState, TGameMap::BTN_SLIDING_OUT);
+}
+
+TEST_F(MapTest, KeysWalkFromPlayToTheShopAndBuyWithEnter) {
+  Coin::Set(2000);
+  EnterFromMenu();
+  ASSERT_TRUE(RunUntil([] {
+    return GameMap->btnState == TGameMap::BTN_USABLE && GameMap->Shop && GameMap->Shop->IsShow();
+  }));
+  HitKey(input::KEY_TAB);  // shows the focus, on Play
+  Frame();
+  EXPECT_EQ(GameMap->btnPlay->Focus, 1);
+  TShopItem& frame = Item(1, 1);
+  for (int i = 0; i < 10 && !frame.Key.Focus; ++i) {
+    HitKey(input::KEY_LEFT);
+    Frame();
+  }
+  ASSERT_EQ(frame.Key.Focus, 1);
+  Frames(12);
+  EXPECT_EQ(frame.Dialog->Active, 1) << "the focused item shows its box as under the mouse";
+  HitKey(input::KEY_ENTER);
+  Frame();
+  EXPECT_EQ(Coin::Get(), 500);
+  EXPECT_EQ(BuildingFrame->Active, 1);
+}
+
+TEST_F(MapTest, APadsBLeavesForTheMenuLikeEscape) {
+  EnterFromMenu();
+  ASSERT_TRUE(RunUntil([] { return GameMap->btnState == TGameMap::BTN_USABLE; }));
+  input::OnPadButton(SDL_CONTROLLER_BUTTON_B, true);
+  input::OnPadButton(SDL_CONTROLLER_BUTTON_B, false);
+  Frame();
+  EXPECT_EQ(NextState, STATE_MENU);
 }
 
 TEST_F(MapTest, ScenesRunOneAfterAnotherOnlyWhileTheBookIsCalm) {

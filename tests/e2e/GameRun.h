@@ -64,31 +64,59 @@ inline void DismissTips() {
 // The running board's bot moves with the mouse, when the board is ready for a move; false
 // when it is not, or the bot sees none.
 bool BotMove();
+// Keys for the coming frames, or with PlayWithPad the pad buttons that stand for them, sent
+// as the system's controller events (a pad has no letters: a name is still typed).
+inline bool PlayWithPad = false;
+void PressKey(int key);
+
+// The same bot played with keys alone: one key toward its next move per call (the cursor's
+// way there, Space, an arrow to swap); false when the board is not ready for one.
+bool BotKey();
 std::string BoardDetail();
 
-// Plays a level to its statistics on whichever board runs: match3 swaps are dragged from cell
-// to cell, collapse groups and puzzle pieces clicked, all with the mouse.
+// Plays a level to its statistics on whichever board runs: by default match3 swaps are
+// dragged from cell to cell, collapse groups and puzzle pieces clicked, all with the mouse;
+// KeyBoardPlayer() plays the same with keys alone.
 class BoardPlayer {
  public:
+  // `act` gives one input when the board is ready for it; the next waits `pause` frames.
+  explicit BoardPlayer(bool (*act)() = BotMove, int pause = 10, const char* unit = "moves")
+      : act(act), pause(pause), unit(unit) {}
+
   bool Play() {
     if (LevelStatistic) return true;
     const int64_t frame = seams::FrameCount();
-    if (frame < nextMove || !BoardTakesInput()) return false;
-    if (!BotMove()) return false;
-    ++moves;
-    nextMove = frame + 10;  // the move starts within these frames
+    if (frame < next || !BoardTakesInput()) return false;
+    if (!act()) return false;
+    ++count;
+    next = frame + pause;
     return false;
   }
 
   std::string State() const {
-    return std::to_string(moves) + " moves, goal left " + std::to_string(GoalLeft()) + ", " +
+    return std::to_string(count) + " " + unit + ", goal left " + std::to_string(GoalLeft()) + ", " +
            BoardDetail();
   }
 
  private:
-  int moves = 0;
-  int64_t nextMove = 0;
+  bool (*act)();
+  int pause;
+  const char* unit;
+  int count = 0;
+  int64_t next = 0;
 };
+
+// A key is pressed and released, and read by the board, within its four frames.
+inline BoardPlayer KeyBoardPlayer() {
+  return BoardPlayer(BotKey, 4, "keys");
+}
+
+// Tips are closed with Enter where no mouse is used.
+inline void CloseTipsWithEnter() {
+  if (!TipShown() || seams::FrameCount() % 15 != 0) return;
+  const TTip* tip = CurrentTutorial->Tip.get();
+  if (tip && tip->Active && tip->State == 0) PressKey(input::KEY_ENTER);
+}
 
 // The memory the program holds, in MiB.
 inline long ResidentMiB() {

@@ -7,6 +7,7 @@
 // within its time on a busy machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -175,8 +176,28 @@ void Reopened(ScriptedPlayer& p, const Progress& saved, const std::string& shot)
   CheckMapFromMenu(p, shot, kWithShop);
 }
 
+// Keys walk from Play to the shop's first item for sale, whose box opens as under the mouse.
+void FocusOnTheShop(ScriptedPlayer& p, const std::string& shot) {
+  p.Then("keys walk to the shop's first item for sale", [&p, shot] {
+    if (!MapCalm() || !GameMap->Shop || !GameMap->Shop->IsShow()) return false;
+    const auto& items = GameMap->Shop->Items;
+    const auto forSale = std::find_if(items.begin(), items.end(),
+                                      [](const auto& item) { return !item->Building->Active; });
+    if (forSale == items.end()) return true;
+    const TShopItem& item = **forSale;
+    if (!item.Key.Focus) {
+      if (seams::FrameCount() % 8 == 0) ScriptedPlayer::HitKey(input::KEY_LEFT);
+      return false;
+    }
+    if (!item.Dialog->Active || item.Dialog->State != 0 || !seams::DrawsFrame()) return false;
+    p.Check(p.Shot(shot), "the map is drawn with the focus on the shop");
+    return true;
+  });
+}
+
 void Restarted(ScriptedPlayer& p, const Progress& saved, const std::string& shot) {
   Reopened(p, saved, shot);
+  FocusOnTheShop(p, shot + "-keys");
   Quit(p);
 }
 

@@ -195,6 +195,20 @@ TEST_F(MinigameTest, OneClickCatchesOnlyTheEarliestPieceUnderTheMouse) {
   EXPECT_EQ(Minigame.PieceCollect, 1);
 }
 
+TEST_F(MinigameTest, SpaceCatchesThePieceNearestTheChest) {
+  StartPlaying();
+  Place(300, 100, 1.0f);
+  const TMiniGamePiece& nearest = Place(650, 450, 1.0f);  // the chest is at 720, 525
+  Place(700, -20, 1.0f);                                  // not on screen yet
+  HitKey(input::KEY_SPACE);
+  Minigame.Update();
+  EXPECT_EQ(Minigame.PieceCollect, 1);
+  ASSERT_EQ(Minigame.PieceList.size(), 2u);
+  for (const auto& p : Minigame.PieceList) EXPECT_NE(p.get(), &nearest);
+  Minigame.Update();  // one press, one piece
+  EXPECT_EQ(Minigame.PieceCollect, 1);
+}
+
 TEST_F(MinigameTest, AClickBesideAPieceMissesIt) {
   StartPlaying();
   Place(400, 300, 0.77f);  // 36 x 40 pixels on screen

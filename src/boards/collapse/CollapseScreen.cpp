@@ -15,6 +15,7 @@
 #include "boards/collapse/CollapseGlow.h"
 #include "boards/collapse/CollapseLevel.h"
 #include "boards/collapse/CollapseResources.h"
+#include "boards/frame/BoardCursor.h"
 #include "boards/frame/BoardEffects.h"
 #include "boards/frame/BoardScreen.h"
 #include "boards/frame/TimeBar.h"
@@ -39,6 +40,13 @@ int Left(int x) {
 }
 int Top(int y) {
   return CollBoardY + COLL_CELL * y;
+}
+
+// The hovered cell, when it is one of the board's.
+void CollPointAt(int x, int y) {
+  if (CollTile[x][y] == 0) return;
+  CollHoverX = x;
+  CollHoverY = y;
 }
 
 bool CollWon() {
@@ -163,7 +171,10 @@ void CollConnectHooks() {
   hooks.Blast = Blast;
   hooks.BeamStrike = BeamStrike;
   hooks.RoketTrail = [](int px, int py) { Burst(RoketEmitter, px, py, 1); };
-  hooks.ClickHit = [] { return GetMouseHit(1) > 0; };
+  // Enter or Space clears the group under the cursor as a click does.
+  hooks.ClickHit = [] {
+    return GetMouseHit(1) > 0 || (TBoardCursor::Shown() && input::ActionHit(input::ACT_OK) > 0);
+  };
   CollHooks = std::move(hooks);
 }
 
@@ -190,6 +201,7 @@ void CollLoadLevel() {
 }
 
 void CollReset() {
+  CollCursor.X = CollCursor.Y = COLL_SIZE / 2;
   CollHoverX = CollHoverY = -1;
   CollGroupSize = 0;
   CollGroupColour = -1;
@@ -228,13 +240,15 @@ void CollUpdate() {
 }
 
 void CollUpdateHover() {
-  const int mx = input::MouseX() - CollBoardX, my = input::MouseY() - CollBoardY;
   CollHoverX = CollHoverY = -1;
+  if (TBoardCursor::Shown()) {
+    CollCursor.Move(COLL_SIZE, COLL_SIZE);
+    CollPointAt(CollCursor.X, CollCursor.Y);
+    return;
+  }
+  const int mx = input::MouseX() - CollBoardX, my = input::MouseY() - CollBoardY;
   if (mx < 0 || mx >= COLL_PIXELS || my < 0 || my >= COLL_PIXELS) return;
-  const int x = mx / COLL_CELL, y = my / COLL_CELL;
-  if (CollTile[x][y] == 0) return;
-  CollHoverX = x;
-  CollHoverY = y;
+  CollPointAt(mx / COLL_CELL, my / COLL_CELL);
 }
 
 void CollCheckComplete() {
@@ -268,6 +282,8 @@ void CollDraw() {
     CollDrawPanel();
     CollDrawBonus();
     CollDrawFX();
+    if (TBoardCursor::Shown() && !CollWon())
+      CollCursor.Draw(Left(CollCursor.X), Top(CollCursor.Y), COLL_CELL);
     TText::Draw();
   });
 }

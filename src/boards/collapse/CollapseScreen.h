@@ -2,10 +2,14 @@
 #pragma once
 #include <memory>
 
+#include "boards/frame/BoardCursor.h"
+
 class TText;
 
 // The "no more moves" announcement while it runs, or null.
 inline std::shared_ptr<TText> CollNoMovesText;
+// The cell the keys point at.
+inline TBoardCursor CollCursor;
 
 void CollLoop();
 void CollUpdate();

@@ -28,7 +28,9 @@ void CreatePauseButton() {
 void UpdatePauseButton() {
   if (!PauseButton) return;
   PauseButton->Update();
-  if (!PauseButton->Pressed() && !input::KeyDown(input::KEY_ESCAPE)) return;
+  const bool key = input::KeyDown(input::KEY_ESCAPE) || input::ActionHit(input::ACT_BACK) ||
+                   input::ActionHit(input::ACT_PAUSE);
+  if (!PauseButton->Pressed() && !key) return;
   OpenPauseTable();
   PauseButton->Reset();
   Sound::Play(ClickSound);
@@ -50,7 +52,9 @@ void OpenPauseTable() {
 TPauseTable::TPauseTable()
     : btnResume(TableButton(ImgBtnResume)),
       btnOptions(TableButton(ImgBtnOptions)),
-      btnMenu(TableButton(ImgBtnMainMenu)) {}
+      btnMenu(TableButton(ImgBtnMainMenu)) {
+  Focus.Set({btnResume.get(), btnOptions.get(), btnMenu.get()}, btnResume.get());
+}
 
 void TPauseTable::ResetButtons() {
   btnResume->Reset();
@@ -80,10 +84,12 @@ void TPauseTable::UpdateTable() {
     if (OptionsTable->Complete) OptionsTable = nullptr;
     return;
   }
+  Focus.Update();  // Escape resumes
   btnResume->Update();
   if (btnResume->Pressed()) {
     Hide();
     btnResume->Reset();
+    input::FlushKeys();  // an Escape still held must not open the table again
     Sound::Play(ClickSound);
   }
   btnOptions->Update();
@@ -94,11 +100,6 @@ void TPauseTable::UpdateTable() {
   }
   btnMenu->Update();
   if (btnMenu->Pressed()) LeaveLevel();
-  if (input::KeyHit(input::KEY_ESCAPE)) {
-    ResetButtons();
-    Hide();
-    input::FlushKeys();
-  }
 }
 
 void TPauseTable::DrawTable() {

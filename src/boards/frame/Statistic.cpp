@@ -10,6 +10,7 @@
 #include "data/BitmapFont.h"
 #include "data/GameText.h"
 #include "data/Resources.h"
+#include "frontend/Widgets.h"
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 #include "side/ClickToContinue.h"
@@ -256,7 +257,7 @@ void TStatistic::Update() {
   }
   if (text->State == TLevelCompleteText::COMPLETE) {
     for (const auto& line : item) line->Update();
-    if (GetMouseHit(1)) SkipStatistic();
+    if (ContinueHit()) SkipStatistic();
     ClickToContinue->Update();
     UpdateFireworks();
   }

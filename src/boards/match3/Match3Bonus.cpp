@@ -3,6 +3,7 @@
 #include "app/Display.h"
 #include "app/FrameLoop.h"
 #include "audio/Audio.h"
+#include "boards/frame/BoardCursor.h"
 #include "boards/frame/PauseTable.h"
 #include "boards/match3/Match3Board.h"
 #include "data/Resources.h"
@@ -58,22 +59,36 @@ void TBonus_Match3::Init(int x, int y) {
 }
 
 void TBonus_Match3::Update() {
-  if (!Active && Procent >= FULL && GetMouseHit(1) &&
-      RectsOverlap(input::MouseX(), input::MouseY(), 1, 1, X, Y, Width(BackImage),
-                   Height(BackImage)))
-    TakeHammer();
+  // H (or a pad's X) takes the hammer and puts it back; Enter strikes the cursor's cell.
+  const bool keys = TBoardCursor::Shown();
+  const bool tool = input::ActionHit(input::ACT_TOOL) > 0;
+  const bool barClicked = GetMouseHit(1) && RectsOverlap(input::MouseX(), input::MouseY(), 1, 1, X,
+                                                         Y, Width(BackImage), Height(BackImage));
+  const bool take = !Active && Procent >= FULL && (barClicked || tool);
+  if (take) TakeHammer();
   if (Active) {
-    CursorX = input::MouseX();
-    CursorY = input::MouseY();
-    if (GetMouseHit(1) && HoverValid() && Match3Kind[Match3HoverX][Match3HoverY] != CELL_EMPTY)
+    AimHammer(keys);
+    const bool strike = GetMouseHit(1) || (keys && input::ActionHit(input::ACT_OK));
+    if (strike && HoverValid() && Match3Kind[Match3HoverX][Match3HoverY] != CELL_EMPTY)
       ToKick();
-    else if (GetMouseHit(2))
+    else if (GetMouseHit(2) || (tool && !take))
       ToPut();
   }
   if (PauseTable) ToPutNoAnim();
   UpdateGlow();
   if (Kick) UpdateKick();
   if (Put) UpdatePut();
+}
+
+// The hammer hangs over the mouse, or over the cursor's cell while keys lead.
+void TBonus_Match3::AimHammer(bool keys) {
+  if (!keys) {
+    CursorX = input::MouseX();
+    CursorY = input::MouseY();
+  } else if (HoverValid()) {
+    CursorX = Match3BoardX + Match3HoverX * MATCH3_CELL + MATCH3_CELL / 2;
+    CursorY = Match3BoardY + Match3HoverY * MATCH3_CELL + MATCH3_CELL / 2;
+  }
 }
 
 void TBonus_Match3::TakeHammer() {

@@ -44,6 +44,7 @@ class TBonus_Match3 {
 
  private:
   void TakeHammer();
+  void AimHammer(bool keys);
   void UpdateGlow();
   void DrawFill();
 };

@@ -9,6 +9,7 @@
 #include "app/GameState.h"
 #include "app/ScreenLoops.h"
 #include "audio/Audio.h"
+#include "boards/frame/BoardCursor.h"
 #include "boards/frame/BoardEffects.h"
 #include "boards/frame/BoardScreen.h"
 #include "boards/frame/TimeBar.h"
@@ -247,6 +248,7 @@ void Match3LoadLevel() {
 }
 
 void Match3Reset() {
+  Match3Cursor.X = Match3Cursor.Y = MATCH3_SIZE / 2;
   Match3SelectX = Match3SelectY = Match3TargetX = Match3TargetY = -1;
   Match3HoverX = Match3HoverY = -1;
   Match3Swapping = 0;
@@ -291,12 +293,46 @@ void Match3UpdateHover() {
   Match3HoverY = y;
 }
 
+namespace {
+
+// The cursor's cell is the hovered one, as the mouse's would be.
+void PointAtCursor() {
+  const bool playable = Match3Playable(Match3Cursor.X, Match3Cursor.Y);
+  Match3HoverX = playable ? Match3Cursor.X : -1;
+  Match3HoverY = playable ? Match3Cursor.Y : -1;
+}
+
+bool HoverSelectable() {
+  return HoverValid() && Match3Swapping == 0 && Match3CanSelect(Match3HoverX, Match3HoverY);
+}
+
+// Keys play through the mouse's own rule: Enter or Space picks the cursor's gem, and an arrow
+// from a picked gem swaps it that way (or picks the neighbour, as a second click does).
+void Match3KeyInput() {
+  TBoardCursor::ForEachStep([](int dx, int dy) {
+    const bool picked = Match3SelectX == Match3Cursor.X && Match3SelectY == Match3Cursor.Y;
+    if (!Match3Cursor.Step(dx, dy, MATCH3_SIZE, MATCH3_SIZE)) return;
+    PointAtCursor();
+    if (picked && HoverSelectable()) SelectHover();
+  });
+  PointAtCursor();
+  if (Match3Bonus->Active) return;  // Enter strikes with the hammer
+  if (input::ActionHit(input::ACT_OK) && HoverSelectable()) SelectHover();
+}
+
+void DrawCursor() {
+  if (TBoardCursor::Shown() && !Match3Won())
+    Match3Cursor.Draw(Left(Match3Cursor.X), Top(Match3Cursor.Y), MATCH3_CELL);
+}
+
+}  // namespace
+
 void Match3Input() {
   if (Match3Won()) return;
+  if (TBoardCursor::Shown()) Match3KeyInput();
   // A tap on a touchpad presses and releases within one frame: count its click as a press too.
   const bool pressed = GetMouseState(1) == MOUSE_HELD || GetMouseHit(1) > 0;
-  if (pressed && HoverValid() && Match3Swapping == 0 && Match3CanSelect(Match3HoverX, Match3HoverY))
-    SelectHover();
+  if (pressed && HoverSelectable()) SelectHover();
   UpdatePulse();
 }
 
@@ -329,6 +365,7 @@ void Match3Draw() {
     Match3DrawTiles();
     Match3DrawElements();
     Match3Hint->Draw();
+    DrawCursor();
     Match3DrawPanel();
     TText::Draw();
     Match3DrawFX();

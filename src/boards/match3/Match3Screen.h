@@ -2,10 +2,14 @@
 #pragma once
 #include <memory>
 
+#include "boards/frame/BoardCursor.h"
+
 class TText;
 
 // The "no more moves" announcement while it runs, or null.
 inline std::shared_ptr<TText> Match3NoMovesText;
+// The cell the keys point at.
+inline TBoardCursor Match3Cursor;
 
 void Match3Loop();
 void Match3Update();

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "adventure/ScoreCoin.h"
 #include "app/Display.h"
 #include "app/FrameLoop.h"
 #include "audio/Audio.h"
+#include "boards/frame/BoardCursor.h"
 #include "boards/frame/BoardEffects.h"
 #include "boards/frame/BoardScreen.h"
 #include "boards/frame/PauseTable.h"
@@ -35,15 +39,55 @@ void Play(const SoundRef& sound) {
   if (sound) Sound::Play(sound);
 }
 
+// While keys lead, the cursor stands for the mouse: the rules read the pointer and its click
+// through the functions below, whichever of the two gives them.
+struct TPuzzleKeys {
+  TBoardCursor cursor;                           // drawn only; the place is x, y
+  int x = PIECE_FIRST_SLOT, y = PIECE_LANDED_Y;  // centre of the tile or slot pointed at
+  bool click = false;                            // Enter or Space, this frame
+  bool bin = false;                              // B or a pad's X
+  bool fresh = false;                            // N or a pad's Y: a new piece
+};
+TPuzzleKeys Keys;
+
 int MouseX() {
-  return input::MouseX();
+  return TBoardCursor::Shown() ? Keys.x : input::MouseX();
 }
 int MouseY() {
-  return input::MouseY();
+  return TBoardCursor::Shown() ? Keys.y : input::MouseY();
 }
 
 bool Clicked() {
-  return GetMouseHit(1) > 0;
+  return GetMouseHit(1) > 0 || Keys.click;
+}
+
+// A click acted on is gone, from the mouse or from the keys.
+void ConsumeClick() {
+  ClearMouseHits();
+  Keys.click = false;
+}
+
+// The places the cursor stops at: the tiles shown and the conveyor's slots.
+std::vector<std::pair<int, int>> CursorStops() {
+  std::vector<std::pair<int, int>> stops;
+  for (const TileRef& t : TTile::TileList)
+    if (t->Open() && t->alpha > 0) stops.emplace_back(t->x, t->y);
+  for (int slot = 0; slot < PUZZLE_MAX_PIECES; ++slot)
+    stops.emplace_back(PIECE_FIRST_SLOT - slot * PIECE_SLOT, PIECE_LANDED_Y);
+  return stops;
+}
+
+void ReadKeys() {
+  Keys.click = Keys.bin = Keys.fresh = false;
+  if (!TBoardCursor::Shown()) return;
+  TBoardCursor::ForEachStep([](int dx, int dy) {
+    const auto stops = CursorStops();
+    const int next = NearestToward(Keys.x, Keys.y, stops, dx, dy);
+    if (next >= 0) std::tie(Keys.x, Keys.y) = stops[static_cast<size_t>(next)];
+  });
+  Keys.click = input::ActionHit(input::ACT_OK) > 0;
+  Keys.bin = input::ActionHit(input::ACT_TOOL) > 0;
+  Keys.fresh = input::ActionHit(input::ACT_NEW) > 0;
 }
 
 bool MouseOnPiece(const TPiece& p) {
@@ -83,7 +127,7 @@ void TakePiece(TPiece& p) {
   PuzzleHeld = static_cast<int>(p.frame);
   Play(ClickSound);
   p.Remove();
-  ClearMouseHits();
+  ConsumeClick();
 }
 
 void ThawBonus(TPiece& p) {
@@ -107,7 +151,7 @@ void UseBonus(TPiece& p) {
       PuzzleRocket(static_cast<int>(p.x), static_cast<int>(p.y));
   }
   p.Remove();
-  ClearMouseHits();
+  ConsumeClick();
 }
 
 void UpdateBonusPiece(TPiece& p) {
@@ -129,7 +173,17 @@ bool ReleasedOver() {
   return GetMouseState(1) == MOUSE_RELEASED || (Clicked() && GetMouseState(1) == MOUSE_UP);
 }
 
+void AskNewPiece() {
+  if (TPiece::PieceCount >= PUZZLE_MAX_PIECES - 1) return;
+  TPiece::AddPiece(0);
+  PuzzleSpawnTimer = PuzzleSpawnTime;
+}
+
 void UpdateNewPieceButton() {
+  if (Keys.fresh && PuzzleHeld < 0) {
+    Play(ClickSound);
+    AskNewPiece();
+  }
   const bool over = RectsOverlap(730, 565, 80, 32, MouseX(), MouseY(), 1, 1) != 0;
   if (!over || PuzzleHeld >= 0) {
     PuzzleButtonState = 0;
@@ -137,10 +191,7 @@ void UpdateNewPieceButton() {
   }
   if (Clicked()) Play(ClickSound);
   PuzzleButtonState = GetMouseState(1) == MOUSE_HELD ? 2 : 1;
-  if (ReleasedOver() && TPiece::PieceCount < PUZZLE_MAX_PIECES - 1) {
-    TPiece::AddPiece(0);
-    PuzzleSpawnTimer = PuzzleSpawnTime;
-  }
+  if (ReleasedOver()) AskNewPiece();
 }
 
 int TilesOfLevel() {
@@ -154,7 +205,20 @@ void PuzzlePutBackHeldPiece() {
   TPiece::Create(MouseX(), std::min(MouseY(), PIECE_LANDED_Y), PuzzleHeld, 0);
   Play(ClickSound);
   PuzzleHeld = -1;
-  ClearMouseHits();
+  ConsumeClick();
+}
+
+int PuzzlePointerX() {
+  return MouseX();
+}
+int PuzzlePointerY() {
+  return MouseY();
+}
+
+void PuzzleDrawCursor() {
+  constexpr int size = TILE_H;
+  if (TBoardCursor::Shown() && TTile::TileTotal > 0)
+    Keys.cursor.Draw(Keys.x - size / 2, Keys.y - size / 2, size);
 }
 
 // ---- tiles ----
@@ -474,7 +538,7 @@ void TBin::Update() {
   }
   if (PuzzleHeld < 0) return;
   Bin->Update();
-  if (Clicked() && Collide()) {
+  if ((Clicked() && Collide()) || (Keys.bin && Timer == 0)) {
     Play(BinSound);
     PuzzleHeld = -1;
     Timer = BIN_COOL_DOWN;
@@ -512,7 +576,7 @@ void PuzzleUpdateTiles() {
     if (!RectsOverlapCentered(t->x, t->y, TILE_W, TILE_H, MouseX(), MouseY(), 1, 1)) continue;
     PuzzlePlace(t);
     PuzzleHeld = -1;
-    ClearMouseHits();
+    ConsumeClick();
   }
 }
 
@@ -558,6 +622,7 @@ void PuzzleUpdatePanel() {
 }
 
 void PuzzleUpdateBoard() {
+  ReadKeys();
   PuzzleUpdateTiles();
   PuzzleUpdatePieces();
   PuzzleUpdateBonus();
@@ -566,6 +631,7 @@ void PuzzleUpdateBoard() {
 }
 
 void PuzzleClearLists() {
+  Keys = TPuzzleKeys{};
   TTile::TileList.clear();
   TTile::TileTotal = TTile::TileOpen = TTile::TileBoards = 0;
   TPiece::PieceList.clear();

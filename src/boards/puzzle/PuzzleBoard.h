@@ -151,6 +151,11 @@ inline int PuzzleHeld = -1;            // picture of the carried piece, or -1
 inline uint8_t PuzzleButtonState = 0;  // look of the new-piece button: 0 rest, 1 over, 2 held
 inline std::shared_ptr<TBin> PuzzleBin;
 
+// Where the player points: the mouse, or the key cursor while keys lead.
+int PuzzlePointerX();
+int PuzzlePointerY();
+void PuzzleDrawCursor();
+
 // The board's logic steps of one frame, in the order PuzzleUpdateBoard runs them.
 void PuzzleUpdateBoard();
 void PuzzleUpdateTiles();

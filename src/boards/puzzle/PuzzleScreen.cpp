@@ -152,7 +152,8 @@ void PuzzleDrawPanel() {
 void PuzzleDrawPieces() {
   for (const PieceRef& p : TPiece::PieceList)
     if (!p->bonus) DrawAt(PuzzlePieceImage, p->x, p->y, static_cast<int>(p->frame));
-  if (PuzzleHeld >= 0) DrawAt(PuzzlePieceImage, input::MouseX(), input::MouseY(), PuzzleHeld);
+  PuzzleDrawCursor();
+  if (PuzzleHeld >= 0) DrawAt(PuzzlePieceImage, PuzzlePointerX(), PuzzlePointerY(), PuzzleHeld);
 }
 
 void PuzzleUpdateFX() {
