@@ -44,7 +44,8 @@ class TTrophy {
   gfx::ImageRef image;
   int stage = 0;  // earned once the player's stage is past this one
   std::string text;
-  float alpha = 0.0f;  // of the name, raised while the mouse is over the trophy
+  float alpha = 0.0f;  // of the name, raised while the mouse or the focus is on the trophy
+  TButton Key;         // stands for an earned trophy in the table's focus; never drawn
 
   static std::shared_ptr<TTrophy> Create(gfx::ImageRef image, int x, int y, const std::string& text,
                                          int stage);

@@ -293,3 +293,25 @@ TEST_F(FocusTest, PauseTableOptionsAndBack) {
 }
 
 }  // namespace
+
+TEST_F(FocusTest, EarnedTrophiesTakeTheFocusAndShowTheirNames) {
+  for (int n = 1; n <= 7; ++n) ImgTrophy[n] = Strip(60, 60);
+  ImgBtnOk = Strip(142, 56, 3);
+  TAdventure::Stage = 8;  // past the stages of the first two trophies only
+  GameFinished = 0;
+  ShowTrophyTable();
+  TTrophyTable& t = *TrophyTable;
+  SlideIn(t);
+  auto it = t.TrophyList.begin();
+  TTrophy& first = **it++;
+  TTrophy& second = **it++;
+  Walk(t, {{"ok", t.btnOk.get()}, {"first", &first.Key}, {"second", &second.Key}},
+       {{KEY_TAB, "ok"}, {KEY_TAB, "first"}, {KEY_TAB, "second"}, {KEY_TAB, "ok"}});
+  HitKey(KEY_TAB);
+  for (int i = 0; i < 30; ++i) Frame(t);
+  EXPECT_GT(first.alpha, 0.9f) << "the focused trophy shows its name";
+  EXPECT_EQ(second.alpha, 0.0f);
+  HitKey(KEY_ENTER);
+  Frame(t);
+  EXPECT_EQ(t.state, 1) << "Enter on a trophy does not close the table";
+}
