@@ -138,6 +138,8 @@ void TProfileTable::UpdateFocus() {
     case NEW_PROFILE:
       input::ActionHit(input::ACT_LEFT);
       input::ActionHit(input::ACT_RIGHT);
+      // A pad has no letters to type: OK on an empty name offers a free one to confirm.
+      if (TextField->GetText().empty() && input::ActionHit(input::ACT_OK)) OfferFreeName();
       Focus.Set({btnCancel.get(), btnOk.get()}, btnCancel.get(), btnOk.get());
       break;
     default:  // deleting asks: the safe answer comes first
@@ -211,6 +213,17 @@ void TProfileTable::UpdateNewProfile() {
   SetActivIfChanged(*btnOk, valid);
   const bool enter = input::KeyHit(input::KEY_ENTER) > 0;  // read every frame: no stale hit
   if (valid && (btnOk->Pressed() || enter)) CreatePlayer();
+}
+
+void TProfileTable::OfferFreeName() {
+  const std::u32string base = text::Decode(GameText.Find("PLAYER"));
+  for (int n = 1; n < 100; ++n) {
+    const std::u32string number = n > 1 ? text::Decode(" " + std::to_string(n)) : U"";
+    const size_t room = MAX_CHAR > number.size() ? MAX_CHAR - number.size() : 0;
+    TextField->SetText(text::Encode(base.substr(0, room) + number));
+    if (NameVerifi()) return;
+  }
+  TextField->SetText("");
 }
 
 void TProfileTable::CreatePlayer() {

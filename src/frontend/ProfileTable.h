@@ -49,4 +49,6 @@ class TProfileTable : public TTable_A {
   void UpdateNewProfile();
   void UpdateConfirmDelete();
   void CreatePlayer();
+  // The first free "Player", "Player 2", ... in the name field, for a pad that cannot type one.
+  void OfferFreeName();
 };

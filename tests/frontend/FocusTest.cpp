@@ -1,5 +1,7 @@
 // The keyboard focus on the menu's tables: where each key takes it, where it wraps, what
 // Escape does, and that the mouse still works as before once it moves.
+#include <SDL.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -314,4 +316,22 @@ TEST_F(FocusTest, EarnedTrophiesTakeTheFocusAndShowTheirNames) {
   HitKey(KEY_ENTER);
   Frame(t);
   EXPECT_EQ(t.state, 1) << "Enter on a trophy does not close the table";
+}
+
+TEST_F(FocusTest, APadConfirmsAFreeNameWhereItCannotTypeOne) {
+  GameText.Map["PLAYER"] = "Player";
+  PlayerName = "Player";
+  ResetProfile();
+  SaveProfile();
+  ShowNewPlayerTable();
+  TProfileTable& t = *ProfileTable;
+  SlideIn(t);
+  input::OnPadButton(SDL_CONTROLLER_BUTTON_A, true);
+  input::OnPadButton(SDL_CONTROLLER_BUTTON_A, false);
+  Frame(t);
+  EXPECT_EQ(t.TextField->GetText(), "Player 2") << "the first free one";
+  input::OnPadButton(SDL_CONTROLLER_BUTTON_A, true);
+  input::OnPadButton(SDL_CONTROLLER_BUTTON_A, false);
+  Frame(t);
+  EXPECT_EQ(PlayerName, "Player 2");
 }
