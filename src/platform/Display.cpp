@@ -122,6 +122,13 @@ bool SoftwareRenderer(SDL_Renderer* r) {
   return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
+// Only the software renderer draws the tiles that changed: the accelerated one draws a whole
+// frame for little, and has to present it whole anyway. PALMORA_REDRAW=full turns it off, to
+// measure against.
+bool TracksDamage(SDL_Renderer* r) {
+  return SoftwareRenderer(r) && strcasecmp(sys::GetEnv("PALMORA_REDRAW").c_str(), "full") != 0;
+}
+
 // Whether the machine shows a graphics device: a DRM node or the proprietary NVIDIA one.
 // Without one, OpenGL can only draw on the CPU, and is not even loaded (it costs tens of MiB).
 bool GraphicsDevicePresent() {
@@ -161,6 +168,7 @@ bool CreateRenderer(int width, int height, bool fullScreen) {
   if (!S().canvas) return false;
   SDL_SetTextureScaleMode(S().canvas, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(S().canvas, SDL_BLENDMODE_NONE);
+  gfx::internal::NewScreen(TracksDamage(S().renderer));
   S().direct = false;
   SDL_SetRenderTarget(S().renderer, S().canvas);
   SDL_SetRenderDrawColor(S().renderer, 0, 0, 0, 255);
@@ -191,6 +199,7 @@ void ChooseTarget() {
     SDL_SetRenderTarget(r, S().canvas);
   }
   S().direct = direct;
+  gfx::internal::LoseScreenPicture();
 }
 
 // Full screen asks the window manager; with none, the window would keep its place and size
@@ -321,21 +330,22 @@ void Close() {
   S().window = nullptr;
 }
 
-void Flip(bool drawn) {
-  auto& seam = seams::internal::Get();
-  if (seam.flipHook) seam.flipHook(seam.frames);
+namespace {
+
+// Shows what was drawn anew: in a window of the screen's size only those rectangles (all of it
+// once the window lost its picture), otherwise the canvas scaled into the window.
+void Present() {
   SDL_Renderer* r = S().renderer;
-  if (r) gfx::internal::CarryOutClear(r);
-  if (r && !seams::DrawsFrame()) {
-    // A frame a test chose not to draw: nothing to show.
-  } else if (r && !drawn && !S().repaint) {
-    // Nothing new: the window keeps showing the last frame.
-  } else if (r && S().direct) {
-    SDL_RenderSetClipRect(r, nullptr);
+  const std::vector<SDL_Rect> anew = gfx::internal::TakeDrawnAnew();
+  if (anew.empty() && !S().repaint) return;  // the window already shows this frame
+  SDL_RenderSetClipRect(r, nullptr);
+  if (S().direct && S().repaint) {
     SDL_RenderPresent(r);
-  } else if (r) {
+  } else if (S().direct) {
+    SDL_RenderFlush(r);
+    SDL_UpdateWindowSurfaceRects(S().window, anew.data(), static_cast<int>(anew.size()));
+  } else {
     SDL_SetRenderTarget(r, nullptr);
-    SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SDL_Rect box = Letterbox();
@@ -343,10 +353,21 @@ void Flip(bool drawn) {
     SDL_RenderPresent(r);
     SDL_SetRenderTarget(r, S().canvas);
   }
-  if (r && seams::DrawsFrame() && (drawn || S().repaint)) {
-    ++S().presented;
-    S().repaint = false;
-  }
+  ++S().presented;
+  S().repaint = false;
+}
+
+}  // namespace
+
+void Flip(bool drawn) {
+  auto& seam = seams::internal::Get();
+  SDL_Renderer* r = S().renderer;
+  if (r && S().repaint) gfx::internal::LoseScreenPicture();
+  if (r) gfx::internal::SettleScreen(r);
+  if (seam.flipHook) seam.flipHook(seam.frames);
+  // A frame a test chose not to draw has nothing to show; one that drew nothing new is shown
+  // again only when the window lost its picture.
+  if (r && seams::DrawsFrame() && (drawn || S().repaint)) Present();
   ++seam.frames;
   gfx::internal::EndFrame();
   input::Pump();
@@ -364,7 +385,7 @@ namespace seams {
 std::vector<uint8_t> CaptureScreen() {
   SDL_Renderer* r = display::internal::Renderer();
   if (!r) return {};
-  gfx::internal::CarryOutClear(r);
+  gfx::internal::SettleScreen(r);
   std::vector<uint8_t> px(size_t(gfx::SCREEN_W) * gfx::SCREEN_H * 4);
   const SDL_Rect screen{0, 0, gfx::SCREEN_W, gfx::SCREEN_H};  // the window may be larger
   if (SDL_RenderReadPixels(r, &screen, SDL_PIXELFORMAT_RGBA32, px.data(), gfx::SCREEN_W * 4) != 0)
