@@ -976,9 +976,13 @@ void CheckAgainstWhole(SDL_Renderer* r, const std::vector<uint8_t>& before) {
   SDL_SetRenderTarget(r, screen);
   SDL_RenderSetClipRect(r, nullptr);
   const std::vector<uint8_t> shown = ReadTarget(r);
-  const auto differs = std::mismatch(shown.begin(), shown.end(), whole.begin()).first;
-  if (differs == shown.end()) return;
-  const long at = long(differs - shown.begin()) / 4;
+  // Colours only: the screen's opacity is never shown, and blending rounds it differently in
+  // runs of other lengths.
+  long at = 0;
+  while (size_t(at) * 4 < shown.size() &&
+         std::equal(&shown[at * 4], &shown[at * 4 + 3], &whole[at * 4]))
+    ++at;
+  if (size_t(at) * 4 == shown.size()) return;
   const auto* tiles = &shown[size_t(at) * 4];
   const auto* full = &whole[size_t(at) * 4];
   std::fprintf(
