@@ -39,6 +39,9 @@ inline void ReportDraws(benchmark::State& state) {
   state.counters["draws/frame"] = static_cast<double>(gfx::Stats().draws) / n;
   state.counters["rotated/frame"] = static_cast<double>(gfx::Stats().rotated) / n;
   state.counters["turned/frame"] = static_cast<double>(gfx::Stats().turned) / n;
+  // the share of the screen drawn anew, where its draws changed
+  state.counters["redrawn%"] =
+      100.0 * static_cast<double>(gfx::Stats().redrawn) / n / (gfx::SCREEN_W * gfx::SCREEN_H);
   state.counters["keptMiB"] = static_cast<double>(gfx::KeptTurnedBytes()) / (1 << 20);
 }
 

@@ -827,9 +827,18 @@ Draw PictureDraw(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_
     if (p.fullSize && ImageAccess::Opaque(img) && PaintsOver()) d.covers = Painted(p.dst);
     return d;
   }
-  d.bounds = Enclosing(TurnedBox(p.dst, p.centre, angle), 2);
-  d.clipSafe = p.flip == 0 &&
-               ImageAccess::TurnsOwn(r, ImageAccess::TurnedSource(img, tex, src, p.dst, p.centre));
+  if (p.flip != 0) {
+    d.bounds = Enclosing(TurnedBox(p.dst, p.centre, angle), 2);
+    d.clipSafe = false;
+    return d;
+  }
+  // Only the visible part is turned; a kept turned picture shows the angle of its step, so a
+  // swing that stays within a step draws the same pixels, and is the same draw.
+  const auto t = ImageAccess::TurnedSource(img, tex, src, p.dst, p.centre);
+  if (ImageAccess::KeepsTurned(r, t))
+    d.pen.rotation = ShownAngle(angle, ImageAccess::Radius(t.dst, t.pivot));
+  d.bounds = Enclosing(TurnedBox(t.dst, t.pivot, d.pen.rotation), 2);
+  d.clipSafe = ImageAccess::TurnsOwn(r, t);
   return d;
 }
 
