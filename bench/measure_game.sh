@@ -3,7 +3,9 @@
 # for it: time to the first window, time until the main menu takes a new player's name, and
 # the CPU share and memory of the untouched main menu, the untouched board of each game (free
 # play's level 1, its first tip showing), the island map and the game paused behind another
-# window.
+# window. Then it measures the peer games installed on the machine (the desktop's match-3 and
+# same-game games: swell-foop, gweled, kdiamond, klickety; any missing one is skipped) resting
+# at their first screen under the same X server, and prints Palmora's figures as ratios to theirs.
 #
 #   bench/measure_game.sh [game folder] [display number]
 #
@@ -13,8 +15,10 @@
 # Needs Xvfb, xdotool and xlogo (Debian: xvfb xdotool x11-apps). CPU figures are the game
 # process's own (user + system time); the X server's share is printed beside it.
 # SHOTS=<folder> saves a screenshot of each measured screen there (needs ImageMagick's import).
+# PEERS="a b" names the peer games to look for; PEERS="" measures Palmora alone.
 # The game gets a settings folder and an instance lock of its own, so other copies may run.
 set -euo pipefail
+PATH="$PATH:/usr/games"  # where Debian installs the peers
 
 GAME_DIR=$(cd "${1:-build/game}" && pwd)
 DISPLAY_NUM=${2:-99}
@@ -57,12 +61,22 @@ cpu_share() {
     'BEGIN {printf "%.1f %.1f", 100000 * g / hz / t, 100000 * x / hz / t}'
 }
 
-report() {  # name
+# The figures measured so far, one "name|CPU %|X server %|MiB" line each, Palmora's and the peers'.
+OURS=()
+THEIRS=()
+
+measure() {  # name
   local share
   [ -z "${SHOTS:-}" ] || import -window root "$SHOTS/${1// /_}.png"
   share=$(cpu_share)
-  printf '%-22s CPU %5s%% of a core (X server %s%%)   memory %s MiB\n' "$1" \
+  MEASURED="$1|${share% *}|${share#* }|$(rss_mib "$GAME_PID")"
+  printf '%-24s CPU %5s%% of a core (X server %s%%)   memory %s MiB\n' "$1" \
     "${share% *}" "${share#* }" "$(rss_mib "$GAME_PID")"
+}
+
+report() {  # name
+  measure "$1"
+  OURS+=("$MEASURED")
 }
 
 start_xvfb() {
@@ -188,3 +202,51 @@ for _ in $(seq 12); do  # the comic's pages; spare clicks land on the tip's text
 done
 sleep 3
 report "untouched island map"
+stop_game
+
+# The peers, each started afresh (settings of its own) and left resting at its first screen.
+measure_peer() {  # command
+  local home="$WORK/peer-$1"
+  mkdir -p "$home"
+  (exec env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    XDG_RUNTIME_DIR="$WORK" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 "$1") >"$WORK/$1.log" 2>&1 &
+  GAME_PID=$!
+  for _ in $(seq 2000); do
+    xdotool search --onlyvisible --pid "$GAME_PID" >/dev/null 2>&1 && break
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      echo "$1: ended before showing a window, skipped"
+      GAME_PID=""
+      return
+    fi
+    sleep 0.01
+  done
+  sleep "${PEER_SETTLE:-8}"
+  measure "$1"
+  THEIRS+=("$MEASURED")
+  stop_game
+}
+
+for peer in ${PEERS-swell-foop gweled kdiamond klickety}; do
+  if command -v "$peer" >/dev/null; then
+    measure_peer "$peer"
+  else
+    echo "$peer: not installed, skipped"
+  fi
+done
+
+# Palmora's CPU share and memory as multiples of each peer's. A share below the sample's
+# resolution (0.1%) is taken as 0.1%.
+if [ ${#THEIRS[@]} -gt 0 ]; then
+  echo
+  echo "Palmora against the peers (CPU share ratio, memory ratio):"
+  for ours in "${OURS[@]}"; do
+    IFS='|' read -r name cpu _ mem <<<"$ours"
+    line=$(printf '%-24s' "$name")
+    for theirs in "${THEIRS[@]}"; do
+      IFS='|' read -r peer pcpu _ pmem <<<"$theirs"
+      line+=$(awk -v c="$cpu" -v pc="$pcpu" -v m="$mem" -v pm="$pmem" -v p="$peer" \
+        'BEGIN {if (pc < 0.1) pc = 0.1; printf "  %s %.1fx %.1fx", p, c / pc, m / pm}')
+    done
+    echo "$line"
+  done
+fi

@@ -304,6 +304,7 @@ void MenuFree() {
 }
 
 void MenuLoop() {
+  EnsureMenuFon();
   MenuInit();
   while (GameState == STATE_MENU) {
     if (!Paused) {
@@ -315,4 +316,5 @@ void MenuLoop() {
     WaitFrame();
   }
   MenuFree();
+  FreeMenuFon();
 }

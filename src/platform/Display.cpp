@@ -140,6 +140,15 @@ bool GraphicsDevicePresent() {
   return std::filesystem::exists("/dev/nvidiactl", error);
 }
 
+SDL_Texture* MakeCanvas(SDL_Renderer* r) {
+  SDL_Texture* canvas = SDL_CreateTexture(r, gfx::internal::TEXTURE_FORMAT,
+                                          SDL_TEXTUREACCESS_TARGET, gfx::SCREEN_W, gfx::SCREEN_H);
+  if (!canvas) return nullptr;
+  SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+  return canvas;
+}
+
 // The accelerated renderer unless the player asked for software, or unless it runs on an
 // OpenGL driver that draws on the CPU: then SDL's software renderer, which costs far less.
 // Telling that driver needs a live context, so the window that held it is made anew.
@@ -163,11 +172,8 @@ bool CreateRenderer(int width, int height, bool fullScreen) {
   }
   if (!S().renderer) S().renderer = SDL_CreateRenderer(S().window, SoftwareDriver(), base);
   if (!S().renderer) return false;
-  S().canvas = SDL_CreateTexture(S().renderer, gfx::internal::TEXTURE_FORMAT,
-                                 SDL_TEXTUREACCESS_TARGET, gfx::SCREEN_W, gfx::SCREEN_H);
+  S().canvas = MakeCanvas(S().renderer);
   if (!S().canvas) return false;
-  SDL_SetTextureScaleMode(S().canvas, SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(S().canvas, SDL_BLENDMODE_NONE);
   gfx::internal::NewScreen(TracksDamage(S().renderer));
   S().direct = false;
   SDL_SetRenderTarget(S().renderer, S().canvas);
@@ -178,8 +184,8 @@ bool CreateRenderer(int width, int height, bool fullScreen) {
 
 // Where the next frame is drawn: the software renderer draws straight into a window of exactly
 // the logical size, which spares a copy of the whole screen per frame; otherwise the canvas,
-// scaled into the window when presented. The new target starts with the last frame, so a
-// paused game that draws nothing keeps showing it.
+// scaled into the window when presented, and only kept while it is used. The new target starts
+// with the last frame, so a paused game that draws nothing keeps showing it.
 void ChooseTarget() {
   SDL_Renderer* r = S().renderer;
   int ow = 0, oh = 0;
@@ -190,7 +196,11 @@ void ChooseTarget() {
   if (direct) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderCopy(r, S().canvas, nullptr, &screen);
+    SDL_DestroyTexture(S().canvas);
+    S().canvas = nullptr;
   } else {
+    if (!S().canvas) S().canvas = MakeCanvas(r);
+    if (!S().canvas) return;  // stays direct, drawn into a corner of the window
     // The window may already be larger: only the screen's corner is read.
     std::vector<uint8_t> last(size_t(gfx::SCREEN_W) * gfx::SCREEN_H * 4);
     const int pitch = gfx::SCREEN_W * 4;
