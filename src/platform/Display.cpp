@@ -35,6 +35,8 @@ State& S() {
 }
 
 int WatchWindow(void*, SDL_Event* event) {
+  if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+    S().repaint = true;
   if (event->type != SDL_WINDOWEVENT) return 0;
   switch (event->window.event) {
     case SDL_WINDOWEVENT_SHOWN:
