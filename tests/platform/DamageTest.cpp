@@ -116,6 +116,35 @@ TEST_F(DamageTest, EveryKindOfDrawMatchesTheWholeRedraw) {
   });
 }
 
+// Draws that stay while a small picture passes over them: only the tiles it crosses change, so
+// the draws below are drawn again in part. Those that would give other pixels drawn in part
+// (scaled, flipped, turned by SDL, lines) must not be.
+TEST_F(DamageTest, DrawsThatStayAreDrawnAgainInPartAsTheyWereWhole) {
+  const auto board = Picture(200, 150, false);
+  const auto spark = Picture(20, 20, false);
+  Run(40, [&](int f) {
+    Background();
+    gfx::SetScale(1.7f, 1.3f);
+    gfx::DrawImage(*board, 40.3f, 30.6f);
+    gfx::SetScale(-1.0f, 1.0f);
+    gfx::DrawImage(*board, 700, 60);
+    gfx::SetRotation(33.0f);
+    gfx::DrawImage(*board, 700, 300);
+    gfx::ResetDrawState();
+    gfx::SetScale(0.8f, 0.8f);
+    gfx::SetRotation(-20.0f);
+    gfx::DrawImage(*board, 150, 380);
+    gfx::ResetDrawState();
+    gfx::DrawLine(20, 590, 780, 250);
+    gfx::SetViewport(300, 0, 200, 600);
+    gfx::SetScale(2.5f, 2.5f);
+    gfx::DrawImage(*board, 250, 100);
+    gfx::ResetViewport();
+    gfx::ResetDrawState();
+    gfx::DrawImage(*spark, 30.0f + f * 19, 40.0f + f * 13);
+  });
+}
+
 // A composed picture redrawn in a band: only that band of the screen is drawn anew.
 TEST_F(DamageTest, ACanvasDrawnIntoShowsAnewWhereItChanged) {
   const auto canvas = gfx::CreateCanvasImage(W, H);
