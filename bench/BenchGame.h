@@ -15,6 +15,7 @@
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/RenderContext.h"
 #include "platform/Stream.h"
 
 inline bool LoadGlobalSet() {
@@ -30,6 +31,13 @@ inline bool LoadGlobalSet() {
   LoadLoadingScreen();
   LoadResources();
   return true;
+}
+
+// Carries out the draws asked for so far, whole, as a frame drawn anew would: the layer
+// benchmarks measure drawing without showing frames.
+inline void DrawWhole() {
+  gfx::internal::LoseScreenPicture();
+  gfx::internal::SettleScreen(display::internal::Renderer());
 }
 
 // Per drawn frame: draws, rotated draws and pictures turned anew; and the bytes the kept

@@ -378,25 +378,19 @@ void LoadIslandSet() {
   for (int n = 1; n <= 2; ++n) ImgBushLight[n] = map("Bush" + N(n) + "Light");
   MaskBush1 = Mask(Pak("Map/Bush1Mask.png"));
   MaskBush2 = Mask(Pak("Map/Bush2Mask.png"));
-  ImgWaterfall = map("Waterfall");
-  ImgWaterfallLight = map("WaterfallLight");
-  MaskWaterfall = Mask(Pak("Map/WaterfallMask.png"));
-  ImgGrass = map("Grass");
-  ImgGrassLight = map("GrassLight");
-  MaskGrass = Mask(Pak("Map/GrassMask.png"));
-  ImgSettlement = map("Settlement");
-  ImgSettlementLight = map("SettlementLight");
-  MaskSettlement = Mask(Pak("Map/SettlementMask.png"));
+  // A building with its light picture and emission mask.
+  auto lit = [&](const std::string& name, ImageRef& picture, ImageRef& light, PixmapRef& mask) {
+    picture = map(name);
+    light = map(name + "Light");
+    mask = Mask(Pak("Map/" + name + "Mask.png"));
+  };
+  lit("Waterfall", ImgWaterfall, ImgWaterfallLight, MaskWaterfall);
+  lit("Grass", ImgGrass, ImgGrassLight, MaskGrass);
+  lit("Settlement", ImgSettlement, ImgSettlementLight, MaskSettlement);
   ImgBoat1 = map("Boat1");
-  ImgBoat2 = map("Boat2");
-  ImgBoat2Light = map("Boat2Light");
-  MaskBoat2 = Mask(Pak("Map/Boat2Mask.png"));
-  ImgTemple = map("Temple");
-  ImgTempleLight = map("TempleLight");
-  MaskTemple = Mask(Pak("Map/TempleMask.png"));
-  ImgLighthouse = map("Lighthouse");
-  ImgLighthouseLight = map("LighthouseLight");
-  MaskLighthouse = Mask(Pak("Map/LighthouseMask.png"));
+  lit("Boat2", ImgBoat2, ImgBoat2Light, MaskBoat2);
+  lit("Temple", ImgTemple, ImgTempleLight, MaskTemple);
+  lit("Lighthouse", ImgLighthouse, ImgLighthouseLight, MaskLighthouse);
   for (int n = 1; n <= 4; ++n) ImgAirplane[n] = map("Airplane" + N(n));
   for (int n = 2; n <= 4; ++n) ImgAirplaneLight[n] = map("Airplane" + N(n) + "Light");
   for (int n = 2; n <= 4; ++n) MaskAirplane[n] = Mask(Pak("Map/Airplane" + N(n) + "Mask.png"));

@@ -897,6 +897,10 @@ void Keep(Draw&& d) {
   frame.tiles.Add(KeyOf(d), d.bounds, d.covers, d.clipSafe);
   if (d.image) frame.tiles.Damage(ShownChange(d));
   frame.draws.push_back(std::move(d));
+  // Drawing that is never shown (a loop that draws without flipping) is carried out now and
+  // then, so its draws do not pile up.
+  constexpr size_t MOST_KEPT = 1 << 16;
+  if (frame.draws.size() >= MOST_KEPT) internal::SettleScreen(display::internal::Renderer());
 }
 
 // Carries out a kept draw, clipped to `clip` (none: the whole target).
