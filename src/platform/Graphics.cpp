@@ -771,6 +771,10 @@ struct Draw {
   std::shared_ptr<const Image> image;
   SDL_Rect src{};
   float x = 0, y = 0, x2 = 0, y2 = 0;  // picture: its handle; fill: corner and size; line: ends
+  // A picture copied upright at full size lands on its corner truncated to whole pixels, so a
+  // move within a pixel draws the same pixels: such a draw is told apart by that corner.
+  bool onCorner = false;
+  SDL_Point corner{};
   SDL_Rect bounds{}, covers{};
   bool clipSafe = true;
 };
@@ -824,6 +828,8 @@ Draw PictureDraw(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_
   if (angle == 0.0f && p.flip == 0) {
     d.bounds = Enclosing(p.dst, 1);
     d.clipSafe = p.fullSize;  // a scaled copy clipped samples its picture at other points
+    d.onCorner = p.fullSize;
+    d.corner = SDL_Point{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y)};
     if (p.fullSize && ImageAccess::Opaque(img) && PaintsOver()) d.covers = Painted(p.dst);
     return d;
   }
@@ -873,9 +879,10 @@ Draw ClearDraw() {
 uint64_t KeyOf(const Draw& d) {
   internal::DrawKey key;
   key.Add(int(d.kind)).Add(d.pen.r).Add(d.pen.g).Add(d.pen.b).Add(d.pen.alpha).Add(d.pen.blend);
-  key.Add(d.pen.rotation).Add(d.pen.scaleX).Add(d.pen.scaleY);
-  key.Add(d.pen.originX).Add(d.pen.originY).Add(d.viewOn).Add(d.view);
+  key.Add(d.pen.rotation).Add(d.pen.scaleX).Add(d.pen.scaleY).Add(d.viewOn).Add(d.view);
   key.Add(d.image ? ImageAccess::Id(*d.image) : 0).Add(d.src);
+  if (d.onCorner) return key.Add(d.corner.x).Add(d.corner.y).Value();
+  key.Add(d.pen.originX).Add(d.pen.originY);
   return key.Add(d.x).Add(d.y).Add(d.x2).Add(d.y2).Value();
 }
 
