@@ -105,13 +105,25 @@ click() {  # x y
   xdotool mousemove "$1" "$2" click 1
 }
 
-wait_window() {
+# Whether the game's window shows within 20 s.
+window_shows() {
   for _ in $(seq 2000); do
     xdotool search --onlyvisible --pid "$GAME_PID" >/dev/null 2>&1 && return
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(cat "$WORK/game.log")"
     sleep 0.01
   done
-  fail "no game window after 20 s"
+  return 1
+}
+
+# Starts the game and waits for its window. Now and then a start under the bare X server
+# shows no window at all (older builds too); such a start is made once more.
+launch() {
+  start_game
+  window_shows && return
+  echo "(no game window after 20 s: started again)"
+  stop_game
+  start_game
+  window_shows || fail "no game window after 20 s"
 }
 
 [ -x "$GAME_DIR/palmora" ] && [ -f "$GAME_DIR/Data.pak" ] || fail "no game in $GAME_DIR"
@@ -123,8 +135,7 @@ start_xvfb
 # typed and accepted. The menu is interactive once the new player's profile is saved (the file
 # exists, empty, from start-up on; it gets content when the name is accepted).
 t0=$(now_ms)
-start_game
-wait_window
+launch
 t_window=$(now_ms)
 profile="$WORK/appdata/Palmora/Profile.ini"
 until [ -s "$profile" ]; do
@@ -144,8 +155,7 @@ stop_game
 # run. A new player's board shows its first tip, which points at a random group or swap, so the
 # tip stays: its box moves from run to run.
 open_board() {  # x
-  start_game
-  wait_window
+  launch
   sleep 8
   click 400 300  # intro: the menu table
   sleep 1
@@ -158,8 +168,7 @@ open_board() {  # x
 }
 
 # Second run with that player: the untouched menu, then a match3 board, then paused.
-start_game
-wait_window
+launch
 sleep 8  # the logos end on their own; the menu shows its intro
 report "untouched main menu"
 click 400 300  # intro: the menu table
@@ -189,8 +198,7 @@ stop_game
 
 # The adventure from the menu's Start: the intro comic clicked through to the island map,
 # which shows its first tip.
-start_game
-wait_window
+launch
 sleep 8
 click 400 300  # intro: the menu table
 sleep 1
