@@ -213,25 +213,41 @@ report "untouched island map"
 stop_game
 
 # The peers, each started afresh (settings of its own) and left resting at its first screen.
+# They get a silent sound device (some end without one) and, where there is one to start, a
+# message bus of their own (the KDE games need it); the figures are the game process's own.
+peer_pid() {  # command
+  for _ in $(seq 500); do
+    pgrep -n -x "$1" && return
+    sleep 0.01
+  done
+  return 1
+}
+
 measure_peer() {  # command
-  local home="$WORK/peer-$1"
+  local home="$WORK/peer-$1" bus=()
   mkdir -p "$home"
-  (exec env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-    XDG_RUNTIME_DIR="$WORK" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 "$1") >"$WORK/$1.log" 2>&1 &
-  GAME_PID=$!
+  echo 'pcm.!default { type null }' >"$home/.asoundrc"
+  ! command -v dbus-run-session >/dev/null || bus=(dbus-run-session --)
+  (exec "${bus[@]}" env HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+    XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$WORK" GSETTINGS_BACKEND=memory \
+    NO_AT_BRIDGE=1 "$1") >"$WORK/$1.log" 2>&1 &
+  local launcher=$!
+  GAME_PID=$(peer_pid "$1") || GAME_PID=""
   for _ in $(seq 2000); do
-    xdotool search --onlyvisible --pid "$GAME_PID" >/dev/null 2>&1 && break
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      echo "$1: ended before showing a window, skipped"
-      GAME_PID=""
+    [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null || break
+    if xdotool search --onlyvisible --pid "$GAME_PID" >/dev/null 2>&1; then
+      sleep "${PEER_SETTLE:-8}"
+      measure "$1"
+      THEIRS+=("$MEASURED")
+      stop_game
+      kill "$launcher" 2>/dev/null || true
       return
     fi
     sleep 0.01
   done
-  sleep "${PEER_SETTLE:-8}"
-  measure "$1"
-  THEIRS+=("$MEASURED")
+  echo "$1: showed no window, skipped ($(tail -n 1 "$WORK/$1.log"))"
   stop_game
+  kill "$launcher" 2>/dev/null || true
 }
 
 for peer in ${PEERS-swell-foop gweled kdiamond klickety}; do
