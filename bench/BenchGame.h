@@ -15,6 +15,7 @@
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/RenderContext.h"
 #include "platform/Stream.h"
 
 inline bool LoadGlobalSet() {
@@ -32,6 +33,13 @@ inline bool LoadGlobalSet() {
   return true;
 }
 
+// Carries out the draws asked for so far, whole, as a frame drawn anew would: the layer
+// benchmarks measure drawing without showing frames.
+inline void DrawWhole() {
+  gfx::internal::LoseScreenPicture();
+  gfx::internal::SettleScreen(display::internal::Renderer());
+}
+
 // Per drawn frame: draws, rotated draws and pictures turned anew; and the bytes the kept
 // turned pictures hold at the end.
 inline void ReportDraws(benchmark::State& state) {
@@ -39,6 +47,9 @@ inline void ReportDraws(benchmark::State& state) {
   state.counters["draws/frame"] = static_cast<double>(gfx::Stats().draws) / n;
   state.counters["rotated/frame"] = static_cast<double>(gfx::Stats().rotated) / n;
   state.counters["turned/frame"] = static_cast<double>(gfx::Stats().turned) / n;
+  // the share of the screen drawn anew, where its draws changed
+  state.counters["redrawn%"] =
+      100.0 * static_cast<double>(gfx::Stats().redrawn) / n / (gfx::SCREEN_W * gfx::SCREEN_H);
   state.counters["keptMiB"] = static_cast<double>(gfx::KeptTurnedBytes()) / (1 << 20);
 }
 

@@ -16,6 +16,7 @@
 #include "adventure/Level.h"
 #include "adventure/Shop.h"
 #include "data/Profile.h"
+#include "frontend/MapFon.h"
 #include "platform/Display.h"
 #include "platform/Graphics.h"
 #include "platform/Random.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   if (!LoadGlobalSet()) return 1;
   TAdventure::LoadData("pak::Data/Levels/Adventure.xml");
   CreateGameMap();
+  OpenMapPictures();
   if (argc == 3 && std::strcmp(argv[1], "--shots") == 0) {
     Shots(argv[2]);
     return 0;

@@ -3,7 +3,9 @@
 # for it: time to the first window, time until the main menu takes a new player's name, and
 # the CPU share and memory of the untouched main menu, the untouched board of each game (free
 # play's level 1, its first tip showing), the island map and the game paused behind another
-# window.
+# window. Then it measures the peer games installed on the machine (the desktop's match-3 and
+# same-game games: swell-foop, gweled, kdiamond, klickety; any missing one is skipped) resting
+# at their first screen under the same X server, and prints Palmora's figures as ratios to theirs.
 #
 #   bench/measure_game.sh [game folder] [display number]
 #
@@ -13,8 +15,10 @@
 # Needs Xvfb, xdotool and xlogo (Debian: xvfb xdotool x11-apps). CPU figures are the game
 # process's own (user + system time); the X server's share is printed beside it.
 # SHOTS=<folder> saves a screenshot of each measured screen there (needs ImageMagick's import).
+# PEERS="a b" names the peer games to look for; PEERS="" measures Palmora alone.
 # The game gets a settings folder and an instance lock of its own, so other copies may run.
 set -euo pipefail
+PATH="$PATH:/usr/games"  # where Debian installs the peers
 
 GAME_DIR=$(cd "${1:-build/game}" && pwd)
 DISPLAY_NUM=${2:-99}
@@ -57,12 +61,22 @@ cpu_share() {
     'BEGIN {printf "%.1f %.1f", 100000 * g / hz / t, 100000 * x / hz / t}'
 }
 
-report() {  # name
+# The figures measured so far, one "name|CPU %|X server %|MiB" line each, Palmora's and the peers'.
+OURS=()
+THEIRS=()
+
+measure() {  # name
   local share
   [ -z "${SHOTS:-}" ] || import -window root "$SHOTS/${1// /_}.png"
   share=$(cpu_share)
-  printf '%-22s CPU %5s%% of a core (X server %s%%)   memory %s MiB\n' "$1" \
+  MEASURED="$1|${share% *}|${share#* }|$(rss_mib "$GAME_PID")"
+  printf '%-24s CPU %5s%% of a core (X server %s%%)   memory %s MiB\n' "$1" \
     "${share% *}" "${share#* }" "$(rss_mib "$GAME_PID")"
+}
+
+report() {  # name
+  measure "$1"
+  OURS+=("$MEASURED")
 }
 
 start_xvfb() {
@@ -91,13 +105,25 @@ click() {  # x y
   xdotool mousemove "$1" "$2" click 1
 }
 
-wait_window() {
+# Whether the game's window shows within 20 s.
+window_shows() {
   for _ in $(seq 2000); do
     xdotool search --onlyvisible --pid "$GAME_PID" >/dev/null 2>&1 && return
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(cat "$WORK/game.log")"
     sleep 0.01
   done
-  fail "no game window after 20 s"
+  return 1
+}
+
+# Starts the game and waits for its window. Now and then a start under the bare X server
+# shows no window at all (older builds too); such a start is made once more.
+launch() {
+  start_game
+  window_shows && return
+  echo "(no game window after 20 s: started again)"
+  stop_game
+  start_game
+  window_shows || fail "no game window after 20 s"
 }
 
 [ -x "$GAME_DIR/palmora" ] && [ -f "$GAME_DIR/Data.pak" ] || fail "no game in $GAME_DIR"
@@ -109,8 +135,7 @@ start_xvfb
 # typed and accepted. The menu is interactive once the new player's profile is saved (the file
 # exists, empty, from start-up on; it gets content when the name is accepted).
 t0=$(now_ms)
-start_game
-wait_window
+launch
 t_window=$(now_ms)
 profile="$WORK/appdata/Palmora/Profile.ini"
 until [ -s "$profile" ]; do
@@ -130,8 +155,7 @@ stop_game
 # run. A new player's board shows its first tip, which points at a random group or swap, so the
 # tip stays: its box moves from run to run.
 open_board() {  # x
-  start_game
-  wait_window
+  launch
   sleep 8
   click 400 300  # intro: the menu table
   sleep 1
@@ -144,8 +168,7 @@ open_board() {  # x
 }
 
 # Second run with that player: the untouched menu, then a match3 board, then paused.
-start_game
-wait_window
+launch
 sleep 8  # the logos end on their own; the menu shows its intro
 report "untouched main menu"
 click 400 300  # intro: the menu table
@@ -175,8 +198,7 @@ stop_game
 
 # The adventure from the menu's Start: the intro comic clicked through to the island map,
 # which shows its first tip.
-start_game
-wait_window
+launch
 sleep 8
 click 400 300  # intro: the menu table
 sleep 1
@@ -188,3 +210,67 @@ for _ in $(seq 12); do  # the comic's pages; spare clicks land on the tip's text
 done
 sleep 3
 report "untouched island map"
+stop_game
+
+# The peers, each started afresh (settings of its own) and left resting at its first screen.
+# They get a silent sound device (some end without one) and, where there is one to start, a
+# message bus of their own (the KDE games need it); the figures are the game process's own.
+peer_pid() {  # command
+  for _ in $(seq 500); do
+    pgrep -n -x "$1" && return
+    sleep 0.01
+  done
+  return 1
+}
+
+measure_peer() {  # command
+  local home="$WORK/peer-$1" bus=()
+  mkdir -p "$home"
+  echo 'pcm.!default { type null }' >"$home/.asoundrc"
+  ! command -v dbus-run-session >/dev/null || bus=(dbus-run-session --)
+  (exec "${bus[@]}" env HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+    XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$WORK" GSETTINGS_BACKEND=memory \
+    NO_AT_BRIDGE=1 "$1") >"$WORK/$1.log" 2>&1 &
+  local launcher=$!
+  GAME_PID=$(peer_pid "$1") || GAME_PID=""
+  for _ in $(seq 2000); do
+    [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null || break
+    if xdotool search --onlyvisible --pid "$GAME_PID" >/dev/null 2>&1; then
+      sleep "${PEER_SETTLE:-8}"
+      measure "$1"
+      THEIRS+=("$MEASURED")
+      stop_game
+      kill "$launcher" 2>/dev/null || true
+      return
+    fi
+    sleep 0.01
+  done
+  echo "$1: showed no window, skipped ($(tail -n 1 "$WORK/$1.log"))"
+  stop_game
+  kill "$launcher" 2>/dev/null || true
+}
+
+for peer in ${PEERS-swell-foop gweled kdiamond klickety}; do
+  if command -v "$peer" >/dev/null; then
+    measure_peer "$peer"
+  else
+    echo "$peer: not installed, skipped"
+  fi
+done
+
+# Palmora's CPU share and memory as multiples of each peer's. A share below the sample's
+# resolution (0.1%) is taken as 0.1%.
+if [ ${#THEIRS[@]} -gt 0 ]; then
+  echo
+  echo "Palmora against the peers (CPU share ratio, memory ratio):"
+  for ours in "${OURS[@]}"; do
+    IFS='|' read -r name cpu _ mem <<<"$ours"
+    line=$(printf '%-24s' "$name")
+    for theirs in "${THEIRS[@]}"; do
+      IFS='|' read -r peer pcpu _ pmem <<<"$theirs"
+      line+=$(awk -v c="$cpu" -v pc="$pcpu" -v m="$mem" -v pm="$pmem" -v p="$peer" \
+        'BEGIN {if (pc < 0.1) pc = 0.1; printf "  %s %.1fx %.1fx", p, c / pc, m / pm}')
+    done
+    echo "$line"
+  done
+fi

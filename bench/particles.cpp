@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "BenchGame.h"
 #include "effects/Emitter.h"
 #include "platform/Display.h"
 #include "platform/Graphics.h"
@@ -57,6 +58,7 @@ void RunFrames(benchmark::State& state, int flags, bool draw) {
     if (draw) {
       gfx::Cls();
       e.Draw();
+      DrawWhole();
     }
   }
   state.counters["particles"] = e.ParticleCounter;

@@ -54,6 +54,7 @@ void BM_PuzzleBackground(benchmark::State& state) {
     UpdatePuzzleFon();
     gfx::Cls();
     DrawPuzzleFon();
+    DrawWhole();
   }
 }
 void BM_PuzzleBoardLayers(benchmark::State& state) {
@@ -65,6 +66,7 @@ void BM_PuzzleBoardLayers(benchmark::State& state) {
     PuzzleDrawPanel();
     PuzzleDrawPieces();
     PuzzleDrawFX();
+    DrawWhole();
   }
 }
 

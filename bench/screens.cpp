@@ -47,6 +47,7 @@ void BM_MenuFonLayer(benchmark::State& state) {
   for (auto _ : state) {
     UpdateMenuFon();
     DrawMenuFon(layer);
+    DrawWhole();
   }
   ReportDraws(state);
 }

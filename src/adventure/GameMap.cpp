@@ -37,7 +37,6 @@ std::vector<EmitterRef> MapEmitters() {
 void TGameMap::Init() {
   btnPlay = TButton::Create(ImgBtnSLPlay, kPlayX, kButtonY);
   btnBack = TButton::Create(ImgBtnSLBack, kBackX, kButtonY);
-  LoadMapFon();
   Book = std::make_shared<TBook>();
   Book->LoadFromXml("pak::Data/Map/Book.xml");
   SceneList.clear();
@@ -248,6 +247,7 @@ void ClampProgress() {
 }
 
 void MapLoop() {
+  OpenMapPictures();
   StartFade(0);
   GameMap->OnStart();
   Music::ChangeVolume(1.0f, 500);
@@ -262,4 +262,5 @@ void MapLoop() {
     WaitFrame();
   }
   GameMap->OnExit();
+  CloseMapPictures();
 }

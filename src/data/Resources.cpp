@@ -15,20 +15,32 @@
 
 namespace {
 
-std::string Local(const std::string& path) { return LanguageFolder + path; }
-std::string Pak(const std::string& path) { return "pak::Data/" + path; }
-std::string N(int n) { return std::to_string(n); }
+std::string Local(const std::string& path) {
+  return LanguageFolder + path;
+}
+std::string Pak(const std::string& path) {
+  return "pak::Data/" + path;
+}
+std::string N(int n) {
+  return std::to_string(n);
+}
 
-ImageRef Img(const std::string& url) { return gfx::LoadImage(url); }
+ImageRef Img(const std::string& url) {
+  return gfx::LoadImage(url);
+}
 ImageRef Strip(const std::string& url, int w, int h, int cells) {
   return gfx::LoadAnimImage(url, w, h, 0, cells);
 }
-PixmapRef Mask(const std::string& url) { return gfx::LoadPixmap(url); }
+PixmapRef Mask(const std::string& url) {
+  return gfx::LoadPixmap(url);
+}
 void Centre(const ImageRef& img) {
   if (img) img->MidHandle();
 }
 
-void Handles(bool centre) { gfx::AutoMidHandle(centre); }
+void Handles(bool centre) {
+  gfx::AutoMidHandle(centre);
+}
 
 void LoadImages() {
   Handles(true);
@@ -92,7 +104,8 @@ void LoadImages() {
   ImgDeletePlayerText = Img(Local("Menu/DeletePlayerText.png"));
   ImgLevelText = Img(Local("Menu/LevelText.png"));
   ImgScoreText = Img(Local("Menu/ScoreText.png"));
-  for (auto* img : {&ImgTextField, &ImgDeletePlayerText, &ImgLevelText, &ImgScoreText}) Centre(*img);
+  for (auto* img : {&ImgTextField, &ImgDeletePlayerText, &ImgLevelText, &ImgScoreText})
+    Centre(*img);
 
   ImgPauseTable = Img(Pak("Menu/PauseTable.png"));
   ImgMenuTable = Img(Pak("Menu/MenuTable.png"));
@@ -144,7 +157,7 @@ void LoadImages() {
     ImgArtefact[n] = Img(Pak("Map/Page" + N(n) + "/Artefact_" + N(n) + ".png"));
     if (n == 1) DrawLoadingScreen(75);
   }
-  static const int partCells[8][3] = {{0, 0, 0},    {96, 96, 3}, {96, 96, 4}, {70, 64, 4},
+  static const int partCells[8][3] = {{0, 0, 0},   {96, 96, 3}, {96, 96, 4}, {70, 64, 4},
                                       {64, 64, 4}, {64, 64, 5}, {64, 70, 5}, {128, 128, 3}};
   for (int n = 1; n <= 7; ++n) {
     auto& c = partCells[n];
@@ -160,47 +173,6 @@ void LoadImages() {
   ImgDialogTable2 = Img(Pak("Map/DialogTable2.png"));
   MapCoinImage = Strip(Pak("Map/coin.png"), 32, 32, 32);
   ImgCoins = Img(Pak("Map/coins.png"));
-}
-
-void LoadIsland() {
-  Handles(false);
-  auto map = [](const std::string& name) { return Img(Pak("Map/" + name + ".png")); };
-  for (int n = 1; n <= 4; ++n) ImgHouse[n] = map("House" + N(n));
-  ImgHouseBoard = map("HouseBoard");
-  for (int n = 1; n <= 4; ++n) ImgHouseLight[n] = map("House" + N(n) + "Light");
-  ImgHouseShadow1 = map("HouseShadow1");
-  ImgHouseShadow2 = map("HouseShadow2");
-  MaskHouse = Mask(Pak("Map/HouseMask.png"));
-  for (int n = 1; n <= 3; ++n) ImgPalm[n] = map("Palm" + N(n));
-  for (int n = 1; n <= 4; ++n) ImgPalmLeaf[n] = map("PalmLeaf" + N(n));
-  for (int n = 1; n <= 3; ++n) ImgPalmLight[n] = map("Palm" + N(n) + "Light");
-  for (int n = 1; n <= 3; ++n) MaskPalm[n] = Mask(Pak("Map/Palm" + N(n) + "Mask.png"));
-  for (int n = 1; n <= 2; ++n) ImgBush[n] = map("Bush" + N(n));
-  for (int n = 1; n <= 2; ++n) ImgBushLight[n] = map("Bush" + N(n) + "Light");
-  MaskBush1 = Mask(Pak("Map/Bush1Mask.png"));
-  MaskBush2 = Mask(Pak("Map/Bush2Mask.png"));
-  ImgWaterfall = map("Waterfall");
-  ImgWaterfallLight = map("WaterfallLight");
-  MaskWaterfall = Mask(Pak("Map/WaterfallMask.png"));
-  ImgGrass = map("Grass");
-  ImgGrassLight = map("GrassLight");
-  MaskGrass = Mask(Pak("Map/GrassMask.png"));
-  ImgSettlement = map("Settlement");
-  ImgSettlementLight = map("SettlementLight");
-  MaskSettlement = Mask(Pak("Map/SettlementMask.png"));
-  ImgBoat1 = map("Boat1");
-  ImgBoat2 = map("Boat2");
-  ImgBoat2Light = map("Boat2Light");
-  MaskBoat2 = Mask(Pak("Map/Boat2Mask.png"));
-  ImgTemple = map("Temple");
-  ImgTempleLight = map("TempleLight");
-  MaskTemple = Mask(Pak("Map/TempleMask.png"));
-  ImgLighthouse = map("Lighthouse");
-  ImgLighthouseLight = map("LighthouseLight");
-  MaskLighthouse = Mask(Pak("Map/LighthouseMask.png"));
-  for (int n = 1; n <= 4; ++n) ImgAirplane[n] = map("Airplane" + N(n));
-  for (int n = 2; n <= 4; ++n) ImgAirplaneLight[n] = map("Airplane" + N(n) + "Light");
-  for (int n = 2; n <= 4; ++n) MaskAirplane[n] = Mask(Pak("Map/Airplane" + N(n) + "Mask.png"));
 }
 
 void LoadMusic() {
@@ -383,9 +355,71 @@ void LoadResources() {
   UpdateMenuFon();
   FadeInLoadingScreen();
   LoadImages();
-  LoadIsland();
   LoadMusic();
   LoadSounds();
   LoadEffects();
   LoadFonts();
+}
+
+void LoadIslandSet() {
+  Handles(false);
+  auto map = [](const std::string& name) { return Img(Pak("Map/" + name + ".png")); };
+  for (int n = 1; n <= 4; ++n) ImgHouse[n] = map("House" + N(n));
+  ImgHouseBoard = map("HouseBoard");
+  for (int n = 1; n <= 4; ++n) ImgHouseLight[n] = map("House" + N(n) + "Light");
+  ImgHouseShadow1 = map("HouseShadow1");
+  ImgHouseShadow2 = map("HouseShadow2");
+  MaskHouse = Mask(Pak("Map/HouseMask.png"));
+  for (int n = 1; n <= 3; ++n) ImgPalm[n] = map("Palm" + N(n));
+  for (int n = 1; n <= 4; ++n) ImgPalmLeaf[n] = map("PalmLeaf" + N(n));
+  for (int n = 1; n <= 3; ++n) ImgPalmLight[n] = map("Palm" + N(n) + "Light");
+  for (int n = 1; n <= 3; ++n) MaskPalm[n] = Mask(Pak("Map/Palm" + N(n) + "Mask.png"));
+  for (int n = 1; n <= 2; ++n) ImgBush[n] = map("Bush" + N(n));
+  for (int n = 1; n <= 2; ++n) ImgBushLight[n] = map("Bush" + N(n) + "Light");
+  MaskBush1 = Mask(Pak("Map/Bush1Mask.png"));
+  MaskBush2 = Mask(Pak("Map/Bush2Mask.png"));
+  // A building with its light picture and emission mask.
+  auto lit = [&](const std::string& name, ImageRef& picture, ImageRef& light, PixmapRef& mask) {
+    picture = map(name);
+    light = map(name + "Light");
+    mask = Mask(Pak("Map/" + name + "Mask.png"));
+  };
+  lit("Waterfall", ImgWaterfall, ImgWaterfallLight, MaskWaterfall);
+  lit("Grass", ImgGrass, ImgGrassLight, MaskGrass);
+  lit("Settlement", ImgSettlement, ImgSettlementLight, MaskSettlement);
+  ImgBoat1 = map("Boat1");
+  lit("Boat2", ImgBoat2, ImgBoat2Light, MaskBoat2);
+  lit("Temple", ImgTemple, ImgTempleLight, MaskTemple);
+  lit("Lighthouse", ImgLighthouse, ImgLighthouseLight, MaskLighthouse);
+  for (int n = 1; n <= 4; ++n) ImgAirplane[n] = map("Airplane" + N(n));
+  for (int n = 2; n <= 4; ++n) ImgAirplaneLight[n] = map("Airplane" + N(n) + "Light");
+  for (int n = 2; n <= 4; ++n) MaskAirplane[n] = Mask(Pak("Map/Airplane" + N(n) + "Mask.png"));
+}
+
+namespace {
+
+void Free(ImageRef& picture) {
+  picture.reset();
+}
+void Free(PixmapRef& mask) {
+  mask.reset();
+}
+template <typename T, size_t N>
+void Free(std::array<T, N>& set) {
+  for (T& one : set) Free(one);
+}
+template <typename... Sets>
+void FreeAll(Sets&... sets) {
+  (Free(sets), ...);
+}
+
+}  // namespace
+
+void FreeIslandSet() {
+  FreeAll(ImgHouse, ImgHouseBoard, ImgHouseLight, ImgHouseShadow1, ImgHouseShadow2, MaskHouse,
+          ImgPalm, ImgPalmLeaf, ImgPalmLight, MaskPalm, ImgBush, ImgBushLight, MaskBush1, MaskBush2,
+          ImgWaterfall, ImgWaterfallLight, MaskWaterfall, ImgGrass, ImgGrassLight, MaskGrass,
+          ImgSettlement, ImgSettlementLight, MaskSettlement, ImgBoat1, ImgBoat2, ImgBoat2Light,
+          MaskBoat2, ImgTemple, ImgTempleLight, MaskTemple, ImgLighthouse, ImgLighthouseLight,
+          MaskLighthouse, ImgAirplane, ImgAirplaneLight, MaskAirplane);
 }

@@ -1,5 +1,6 @@
 // The program-wide resources: the loading-screen set and the global set, loaded once at
-// start-up and kept until the program ends. Each board keeps its own set.
+// start-up and kept until the program ends. Each board keeps its own set; the island's
+// buildings are loaded while the map shows.
 #pragma once
 #include <array>
 #include <memory>
@@ -53,7 +54,7 @@ inline std::array<ImageRef, 8> ImgParts;     // [1..7]
 // Shop and characters.
 inline std::array<ImageRef, 16> ImgItem;  // [1..15]
 inline ImageRef ImgJess, ImgShaman, ImgShopTable, ImgDialogTable1, ImgDialogTable2, ImgCoins;
-// Island buildings: pictures, light pictures and emission masks.
+// Island buildings: pictures, light pictures and emission masks (only while the map shows).
 inline std::array<ImageRef, 5> ImgHouse, ImgHouseLight;  // [1..4]
 inline ImageRef ImgHouseBoard, ImgHouseShadow1, ImgHouseShadow2;
 inline std::array<ImageRef, 4> ImgPalm, ImgPalmLight;  // [1..3]
@@ -99,3 +100,6 @@ void LoadLoadingScreen();
 void DrawLoadingScreen(int percent);
 void FadeInLoadingScreen();
 void LoadResources();
+// The island's buildings, their lights and emission masks.
+void LoadIslandSet();
+void FreeIslandSet();

@@ -134,3 +134,9 @@ void DrawMenuFon(int layer) {
 void FreeMenuFon() {
   MenuBackground.reset();
 }
+
+void EnsureMenuFon() {
+  if (MenuBackground) return;
+  LoadMenuFon();
+  UpdateMenuFon();
+}

@@ -6,3 +6,6 @@ void LoadMenuFon();
 void UpdateMenuFon();
 void DrawMenuFon(int layer);
 void FreeMenuFon();
+// The menu's background, loaded when the menu opens without it (it is given back while the
+// boards, the map and the comics show their own).
+void EnsureMenuFon();

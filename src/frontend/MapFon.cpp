@@ -79,3 +79,13 @@ void DrawMapFon(int layer) {
 void FreeMapFon() {
   MapBackground.reset();
 }
+
+void OpenMapPictures() {
+  LoadIslandSet();
+  LoadMapFon();
+}
+
+void CloseMapPictures() {
+  FreeMapFon();
+  FreeIslandSet();
+}

@@ -7,3 +7,7 @@ void LoadMapFon();
 void UpdateMapFon();
 void DrawMapFon(int layer);
 void FreeMapFon();
+// Everything only the island map shows, its background and buildings: loaded as the map opens
+// (its screen is black then, between the fades) and given back as it closes.
+void OpenMapPictures();
+void CloseMapPictures();

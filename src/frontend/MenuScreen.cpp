@@ -318,6 +318,7 @@ void MenuFree() {
 }
 
 void MenuLoop() {
+  EnsureMenuFon();
   MenuInit();
   while (GameState == STATE_MENU) {
     if (!Paused) {
@@ -329,4 +330,5 @@ void MenuLoop() {
     WaitFrame();
   }
   MenuFree();
+  FreeMenuFon();
 }

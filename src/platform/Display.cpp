@@ -35,6 +35,8 @@ State& S() {
 }
 
 int WatchWindow(void*, SDL_Event* event) {
+  if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+    S().repaint = true;
   if (event->type != SDL_WINDOWEVENT) return 0;
   switch (event->window.event) {
     case SDL_WINDOWEVENT_SHOWN:
@@ -122,6 +124,13 @@ bool SoftwareRenderer(SDL_Renderer* r) {
   return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
+// Only the software renderer draws the tiles that changed: the accelerated one draws a whole
+// frame for little, and has to present it whole anyway. PALMORA_REDRAW=full turns it off, to
+// measure against.
+bool TracksDamage(SDL_Renderer* r) {
+  return SoftwareRenderer(r) && strcasecmp(sys::GetEnv("PALMORA_REDRAW").c_str(), "full") != 0;
+}
+
 // Whether the machine shows a graphics device: a DRM node or the proprietary NVIDIA one.
 // Without one, OpenGL can only draw on the CPU, and is not even loaded (it costs tens of MiB).
 bool GraphicsDevicePresent() {
@@ -131,6 +140,15 @@ bool GraphicsDevicePresent() {
     if (name.starts_with("card") || name.starts_with("renderD")) return true;
   }
   return std::filesystem::exists("/dev/nvidiactl", error);
+}
+
+SDL_Texture* MakeCanvas(SDL_Renderer* r) {
+  SDL_Texture* canvas = SDL_CreateTexture(r, gfx::internal::TEXTURE_FORMAT,
+                                          SDL_TEXTUREACCESS_TARGET, gfx::SCREEN_W, gfx::SCREEN_H);
+  if (!canvas) return nullptr;
+  SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+  return canvas;
 }
 
 // The accelerated renderer unless the player asked for software, or unless it runs on an
@@ -156,11 +174,9 @@ bool CreateRenderer(int width, int height, bool fullScreen) {
   }
   if (!S().renderer) S().renderer = SDL_CreateRenderer(S().window, SoftwareDriver(), base);
   if (!S().renderer) return false;
-  S().canvas = SDL_CreateTexture(S().renderer, gfx::internal::TEXTURE_FORMAT,
-                                 SDL_TEXTUREACCESS_TARGET, gfx::SCREEN_W, gfx::SCREEN_H);
+  S().canvas = MakeCanvas(S().renderer);
   if (!S().canvas) return false;
-  SDL_SetTextureScaleMode(S().canvas, SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(S().canvas, SDL_BLENDMODE_NONE);
+  gfx::internal::NewScreen(TracksDamage(S().renderer));
   S().direct = false;
   SDL_SetRenderTarget(S().renderer, S().canvas);
   SDL_SetRenderDrawColor(S().renderer, 0, 0, 0, 255);
@@ -170,8 +186,8 @@ bool CreateRenderer(int width, int height, bool fullScreen) {
 
 // Where the next frame is drawn: the software renderer draws straight into a window of exactly
 // the logical size, which spares a copy of the whole screen per frame; otherwise the canvas,
-// scaled into the window when presented. The new target starts with the last frame, so a
-// paused game that draws nothing keeps showing it.
+// scaled into the window when presented, and only kept while it is used. The new target starts
+// with the last frame, so a paused game that draws nothing keeps showing it.
 void ChooseTarget() {
   SDL_Renderer* r = S().renderer;
   int ow = 0, oh = 0;
@@ -182,7 +198,11 @@ void ChooseTarget() {
   if (direct) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderCopy(r, S().canvas, nullptr, &screen);
+    SDL_DestroyTexture(S().canvas);
+    S().canvas = nullptr;
   } else {
+    if (!S().canvas) S().canvas = MakeCanvas(r);
+    if (!S().canvas) return;  // stays direct, drawn into a corner of the window
     // The window may already be larger: only the screen's corner is read.
     std::vector<uint8_t> last(size_t(gfx::SCREEN_W) * gfx::SCREEN_H * 4);
     const int pitch = gfx::SCREEN_W * 4;
@@ -191,6 +211,7 @@ void ChooseTarget() {
     SDL_SetRenderTarget(r, S().canvas);
   }
   S().direct = direct;
+  gfx::internal::LoseScreenPicture();
 }
 
 // Full screen asks the window manager; with none, the window would keep its place and size
@@ -321,21 +342,22 @@ void Close() {
   S().window = nullptr;
 }
 
-void Flip(bool drawn) {
-  auto& seam = seams::internal::Get();
-  if (seam.flipHook) seam.flipHook(seam.frames);
+namespace {
+
+// Shows what was drawn anew: in a window of the screen's size only those rectangles (all of it
+// once the window lost its picture), otherwise the canvas scaled into the window.
+void Present() {
   SDL_Renderer* r = S().renderer;
-  if (r) gfx::internal::CarryOutClear(r);
-  if (r && !seams::DrawsFrame()) {
-    // A frame a test chose not to draw: nothing to show.
-  } else if (r && !drawn && !S().repaint) {
-    // Nothing new: the window keeps showing the last frame.
-  } else if (r && S().direct) {
-    SDL_RenderSetClipRect(r, nullptr);
+  const std::vector<SDL_Rect> anew = gfx::internal::TakeDrawnAnew();
+  if (anew.empty() && !S().repaint) return;  // the window already shows this frame
+  SDL_RenderSetClipRect(r, nullptr);
+  if (S().direct && S().repaint) {
     SDL_RenderPresent(r);
-  } else if (r) {
+  } else if (S().direct) {
+    SDL_RenderFlush(r);
+    SDL_UpdateWindowSurfaceRects(S().window, anew.data(), static_cast<int>(anew.size()));
+  } else {
     SDL_SetRenderTarget(r, nullptr);
-    SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SDL_Rect box = Letterbox();
@@ -343,10 +365,21 @@ void Flip(bool drawn) {
     SDL_RenderPresent(r);
     SDL_SetRenderTarget(r, S().canvas);
   }
-  if (r && seams::DrawsFrame() && (drawn || S().repaint)) {
-    ++S().presented;
-    S().repaint = false;
-  }
+  ++S().presented;
+  S().repaint = false;
+}
+
+}  // namespace
+
+void Flip(bool drawn) {
+  auto& seam = seams::internal::Get();
+  SDL_Renderer* r = S().renderer;
+  if (r && S().repaint) gfx::internal::LoseScreenPicture();
+  if (r) gfx::internal::SettleScreen(r);
+  if (seam.flipHook) seam.flipHook(seam.frames);
+  // A frame a test chose not to draw has nothing to show; one that drew nothing new is shown
+  // again only when the window lost its picture.
+  if (r && seams::DrawsFrame() && (drawn || S().repaint)) Present();
   ++seam.frames;
   gfx::internal::EndFrame();
   input::Pump();
@@ -364,7 +397,7 @@ namespace seams {
 std::vector<uint8_t> CaptureScreen() {
   SDL_Renderer* r = display::internal::Renderer();
   if (!r) return {};
-  gfx::internal::CarryOutClear(r);
+  gfx::internal::SettleScreen(r);
   std::vector<uint8_t> px(size_t(gfx::SCREEN_W) * gfx::SCREEN_H * 4);
   const SDL_Rect screen{0, 0, gfx::SCREEN_W, gfx::SCREEN_H};  // the window may be larger
   if (SDL_RenderReadPixels(r, &screen, SDL_PIXELFORMAT_RGBA32, px.data(), gfx::SCREEN_W * 4) != 0)

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <unordered_map>
+#include <utility>
 
+#include "platform/Damage.h"
 #include "platform/RenderContext.h"
+#include "platform/SeamState.h"
 #include "platform/TestSeams.h"
 #include "platform/Turn.h"
 
@@ -13,22 +18,28 @@ namespace gfx {
 
 namespace {
 
-struct DrawState {
+// What a draw depends on besides its picture and place; kept with each draw of the screen.
+struct Pen {
   int r = 255, g = 255, b = 255;
   float alpha = 1.0f;
   int blend = ALPHABLEND;
   float rotation = 0.0f;
   float scaleX = 1.0f, scaleY = 1.0f;
   float originX = 0.0f, originY = 0.0f;
+};
+
+struct DrawState : Pen {
   int clsR = 0, clsG = 0, clsB = 0;
   bool autoMid = false;
-  // While drawing into a canvas picture: the screen's target and clip to return to, and the
-  // area of the canvas the viewports lie in.
+  // The screen's viewport, applied when its draws are carried out.
+  bool viewOn = false;
+  SDL_Rect view{};
+  // While drawing into a canvas picture: the screen's target to return to and the area of the
+  // canvas the viewports lie in.
   bool intoCanvas = false;
   SDL_Texture* screen = nullptr;
-  bool screenClipped = false;
-  SDL_Rect screenClip{}, canvasArea{};
-  // A clear put off until something is drawn on its target.
+  SDL_Rect canvasArea{};
+  // A clear of a canvas put off until something is drawn on it.
   bool clearPending = false;
   SDL_Texture* clearTarget = nullptr;
   SDL_Color clearColor{};
@@ -369,6 +380,7 @@ struct ImageAccess {
     int rows = std::max(1, img->texH / std::max(1, img->cellH));
     img->frameCount = std::clamp(count, 1, cols * rows);
     img->flags = flags;
+    img->id = NextId();
     img->source = std::move(pm);
     if (St().autoMid) img->MidHandle();
     return img;
@@ -414,47 +426,73 @@ struct ImageAccess {
     VisibleParts()[&img] = VisiblePart{tex, box};
   }
 
-  // A rotated draw of the whole picture through its visible part: the renderer places a
-  // picture by its corner truncated to whole pixels, so the part goes whole pixels further in
-  // and every pixel lands where it would have. Clear pixels change nothing only when blending
-  // or adding, so other modes (and flips and scales) take the whole picture.
-  static bool RotateVisiblePart(SDL_Renderer* r, const Image& img, const SDL_Rect& src,
-                                const SDL_FRect& dst, const SDL_FPoint& centre, float angle) {
-    const SDL_BlendMode mode = ToSdl(St().blend);
-    if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) return false;
-    if (src.x != 0 || src.y != 0 || src.w != img.texW || src.h != img.texH) return false;
-    if (dst.w != float(src.w) || dst.h != float(src.h)) return false;
+  // What a rotated draw turns: the whole picture's visible part where it has one, since the
+  // renderer places a picture by its corner truncated to whole pixels, so the part goes whole
+  // pixels further in and every pixel lands where it would have. Clear pixels change nothing
+  // only when blending or adding, so other modes (and scales) take the whole picture.
+  struct Turning {
+    SDL_Texture* tex;
+    SDL_Rect src;
+    SDL_FRect dst;
+    SDL_FPoint pivot;
+  };
+  static Turning TurnedSource(const Image& img, SDL_Texture* tex, const SDL_Rect& src,
+                              const SDL_FRect& dst, const SDL_FPoint& centre) {
+    const Turning whole{tex, src, dst, centre};
+    if (!BlendsOrAdds()) return whole;
+    if (src.x != 0 || src.y != 0 || src.w != img.texW || src.h != img.texH) return whole;
+    if (dst.w != float(src.w) || dst.h != float(src.h)) return whole;
     const auto found = VisibleParts().find(&img);
-    if (found == VisibleParts().end()) return false;
+    if (found == VisibleParts().end()) return whole;
     const VisiblePart& part = found->second;
     const SDL_FRect to{std::trunc(dst.x) + part.box.x, std::trunc(dst.y) + part.box.y,
                        float(part.box.w), float(part.box.h)};
     const SDL_FPoint pivot{centre.x - part.box.x, centre.y - part.box.y};
-    Turn(r, img, part.texture, SDL_Rect{0, 0, part.box.w, part.box.h}, to, pivot, angle);
-    return true;
+    return Turning{part.texture, SDL_Rect{0, 0, part.box.w, part.box.h}, to, pivot};
+  }
+
+  static bool BlendsOrAdds() {
+    const SDL_BlendMode mode = ToSdl(St().blend);
+    return mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD;
+  }
+
+  // Whether a rotated draw keeps its turned pictures: large ones turned at full size.
+  static bool KeepsTurned(SDL_Renderer* r, const Turning& t) {
+    return BlendsOrAdds() && t.dst.w == float(t.src.w) && t.dst.h == float(t.src.h) &&
+           t.src.w * t.src.h >= TURN_MIN_AREA && SoftwareRenderer(r) && Readable(t.tex);
+  }
+
+  // Whether a rotated draw is a small picture turned (and scaled) by our own pass.
+  static bool TurnsSmall(SDL_Renderer* r, const Turning& t) {
+    constexpr int SMALL_SIDE = 128;
+    const float scale = t.dst.w / float(t.src.w);
+    return BlendsOrAdds() && t.src.w <= SMALL_SIDE && t.src.h <= SMALL_SIDE && scale > 0.0f &&
+           scale <= 4.0f && t.dst.h == t.src.h * scale && SoftwareRenderer(r) && Readable(t.tex);
+  }
+
+  // Whether our own pass turns the draw, which ends in a plain copy of whole pixels: it gives
+  // the same pixels drawn whole or a part at a time.
+  static bool TurnsOwn(SDL_Renderer* r, const Turning& t) {
+    return KeepsTurned(r, t) || TurnsSmall(r, t);
   }
 
   // A rotated draw, through a kept turned picture where that is worth it.
-  static void Turn(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_Rect& src,
-                   const SDL_FRect& dst, const SDL_FPoint& pivot, float angle) {
-    const SDL_BlendMode mode = ToSdl(St().blend);
-    const bool keep = (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) &&
-                      dst.w == float(src.w) && dst.h == float(src.h) &&
-                      src.w * src.h >= TURN_MIN_AREA && SoftwareRenderer(r) && Readable(tex);
-    if (keep) angle = ShownAngle(angle, Radius(dst, pivot));
-    if (LandsOutside(r, dst, pivot, angle)) return;
-    if (!keep && TurnSmall(r, tex, src, dst, pivot, angle)) return;
+  static void Turn(SDL_Renderer* r, const Image& img, const Turning& t, float angle) {
+    const bool keep = KeepsTurned(r, t);
+    if (keep) angle = ShownAngle(angle, Radius(t.dst, t.pivot));
+    if (LandsOutside(r, t.dst, t.pivot, angle)) return;
+    if (!keep && TurnSmall(r, t, angle)) return;
     if (!keep) {
-      SetModulation(tex);
-      SDL_RenderCopyExF(r, tex, &src, &dst, angle, &pivot, SDL_FLIP_NONE);
+      SetModulation(t.tex);
+      SDL_RenderCopyExF(r, t.tex, &t.src, &t.dst, angle, &t.pivot, SDL_FLIP_NONE);
       return;
     }
-    const TurnedPicture& turned = Turned(r, img, tex, src, pivot, angle);
+    const TurnedPicture& turned = Turned(r, img, t.tex, t.src, t.pivot, angle);
     if (turned.w == 0) return;
     SetModulation(turned.texture);
     // The renderer places a turned picture from the draw position truncated toward zero.
-    const SDL_Rect at{static_cast<int>(dst.x) + turned.corner.x,
-                      static_cast<int>(dst.y) + turned.corner.y, turned.w, turned.h};
+    const SDL_Rect at{static_cast<int>(t.dst.x) + turned.corner.x,
+                      static_cast<int>(t.dst.y) + turned.corner.y, turned.w, turned.h};
     const SDL_Rect part{0, 0, turned.w, turned.h};
     SDL_RenderCopy(r, turned.texture, &part, &at);
   }
@@ -462,22 +500,19 @@ struct ImageAccess {
   // A small picture (a particle, a falling leaf), turned and scaled at every draw, is turned by
   // our own pass into a scratch texture: the software renderer's own way makes and converts
   // several pictures per draw, which costs far more than the turning.
-  static bool TurnSmall(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src,
-                        const SDL_FRect& dst, const SDL_FPoint& pivot, float angle) {
-    constexpr int SMALL_SIDE = 128;
+  static bool TurnSmall(SDL_Renderer* r, const Turning& t, float angle) {
+    if (!TurnsSmall(r, t)) return false;
+    const SDL_Rect& src = t.src;
+    const SDL_FRect& dst = t.dst;
     const SDL_BlendMode mode = ToSdl(St().blend);
     const float scale = dst.w / float(src.w);
-    if ((mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) || src.w > SMALL_SIDE ||
-        src.h > SMALL_SIDE || scale <= 0.0f || scale > 4.0f || dst.h != src.h * scale ||
-        !SoftwareRenderer(r) || !Readable(tex))
-      return false;
     static PixelBox box;
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(tex, &src, &pixels, &pitch) != 0) return false;
-    TurnPixels(static_cast<const uint32_t*>(pixels), src.w, src.h, pitch / 4, angle, pivot.x,
-               pivot.y, box, scale);
-    SDL_UnlockTexture(tex);
+    if (SDL_LockTexture(t.tex, &src, &pixels, &pitch) != 0) return false;
+    TurnPixels(static_cast<const uint32_t*>(pixels), src.w, src.h, pitch / 4, angle, t.pivot.x,
+               t.pivot.y, box, scale);
+    SDL_UnlockTexture(t.tex);
     if (box.w == 0) return true;
     auto& s = St();
     if (!s.scratch || box.w > s.scratchW || box.h > s.scratchH) {
@@ -594,6 +629,7 @@ struct ImageAccess {
         SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!tex) return nullptr;
     ImageRef img(new Image());
+    img->id = NextId();
     img->texture = tex;
     img->texW = img->cellW = w;
     img->texH = img->cellH = h;
@@ -603,6 +639,24 @@ struct ImageAccess {
     SDL_RenderClear(r);
     return img;
   }
+
+  static uint64_t NextId() {
+    static uint64_t last = 0;
+    return ++last;
+  }
+  static uint64_t Id(const Image& img) { return img.id; }
+
+  // The part of a canvas drawn into since the screen last showed it; empty when none.
+  static SDL_Rect Changed(const Image& img) {
+    const Image::Area& a = img.changed;
+    return SDL_Rect{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0};
+  }
+  static void MarkChanged(Image& img, const SDL_Rect& area) {
+    SDL_Rect all = Changed(img);
+    SDL_UnionRect(&all, &area, &all);
+    img.changed = Image::Area{all.x, all.y, all.x + all.w, all.y + all.h};
+  }
+  static void Shown(const Image& img) { const_cast<Image&>(img).changed = Image::Area{}; }
 
   static SDL_Rect Cell(const Image& img, int frame) {
     int cols = std::max(1, img.texW / img.cellW);
@@ -632,7 +686,6 @@ Image::~Image() {
 
 namespace {
 
-// Places the handle at (x, y) + origin, rotated and scaled about it.
 // Whether a copy to `dst` replaces every pixel of the target that a clear would have set.
 bool Covers(SDL_Renderer* r, const SDL_FRect& dst) {
   SDL_Rect target{0, 0, SCREEN_W, SCREEN_H};
@@ -644,35 +697,369 @@ bool Covers(SDL_Renderer* r, const SDL_FRect& dst) {
          dst.y + dst.h >= target.h;
 }
 
+// Where a picture lands: its handle at (x, y) + origin, rotated and scaled about it.
+struct Placement {
+  SDL_FRect dst;
+  SDL_FPoint centre;
+  int flip;
+  bool fullSize;
+};
+
+Placement Place(const Image& img, const SDL_Rect& src, float x, float y) {
+  const auto& s = St();
+  const float sx = std::fabs(s.scaleX), sy = std::fabs(s.scaleY);
+  const float hx = img.HandleX() * sx, hy = img.HandleY() * sy;
+  const int flip =
+      (s.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
+  return Placement{SDL_FRect{s.originX + x - hx, s.originY + y - hy, src.w * sx, src.h * sy},
+                   SDL_FPoint{hx, hy}, flip, sx == 1.0f && sy == 1.0f};
+}
+
+void BlitNow(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_Rect& src, float x,
+             float y) {
+  auto& s = St();
+  const Placement p = Place(img, src, x, y);
+  if (s.rotation == 0.0f && p.flip == 0) {
+    const bool copied = SetModulation(tex, ImageAccess::Opaque(img) && p.fullSize);
+    // A composed background drawn first covers the canvas: the clear before it is needless.
+    if (copied && s.clearPending && SDL_GetRenderTarget(r) == s.clearTarget && Covers(r, p.dst))
+      s.clearPending = false;
+    internal::CarryOutClear(r);
+    if (!ImageAccess::DrawPatches(r, img, tex, src, p.dst)) SDL_RenderCopyF(r, tex, &src, &p.dst);
+    return;
+  }
+  internal::CarryOutClear(r);
+  if (s.rotation != 0.0f && p.flip == 0)
+    return ImageAccess::Turn(r, img, ImageAccess::TurnedSource(img, tex, src, p.dst, p.centre),
+                             s.rotation);
+  if (s.rotation != 0.0f && LandsOutside(r, p.dst, p.centre, s.rotation)) return;
+  SetModulation(tex);
+  SDL_RenderCopyExF(r, tex, &src, &p.dst, s.rotation, &p.centre,
+                    static_cast<SDL_RendererFlip>(p.flip));
+}
+
+SDL_FRect FillArea(float x, float y, float w, float h) {
+  const auto& s = St();
+  return SDL_FRect{s.originX + x, s.originY + y, w * s.scaleX, h * s.scaleY};
+}
+
+void FillNow(SDL_Renderer* r, float x, float y, float w, float h) {
+  internal::CarryOutClear(r);
+  const auto& s = St();
+  SDL_SetRenderDrawBlendMode(r, ToSdl(s.blend));
+  SDL_SetRenderDrawColor(r, s.r, s.g, s.b, AlphaByte());
+  const SDL_FRect rect = FillArea(x, y, w, h);
+  SDL_RenderFillRectF(r, &rect);
+}
+
+void LineNow(SDL_Renderer* r, float x1, float y1, float x2, float y2) {
+  internal::CarryOutClear(r);
+  const auto& s = St();
+  SDL_SetRenderDrawBlendMode(r, ToSdl(s.blend));
+  SDL_SetRenderDrawColor(r, s.r, s.g, s.b, AlphaByte());
+  SDL_RenderDrawLineF(r, s.originX + x1, s.originY + y1, s.originX + x2, s.originY + y2);
+}
+
+// ---- The screen's draws, kept until the frame is shown ----
+// Only the tiles whose draws differ from the last frame's are drawn, each draw clipped to them.
+
+struct Draw {
+  enum Kind { PICTURE, FILL, LINE, CLEAR } kind = PICTURE;
+  Pen pen;  // a clear's colour in its r, g, b
+  bool viewOn = false;
+  SDL_Rect view{};
+  std::shared_ptr<const Image> image;
+  SDL_Rect src{};
+  float x = 0, y = 0, x2 = 0, y2 = 0;  // picture: its handle; fill: corner and size; line: ends
+  // A picture copied upright at full size lands on its corner truncated to whole pixels, so a
+  // move within a pixel draws the same pixels: such a draw is told apart by that corner.
+  bool onCorner = false;
+  SDL_Point corner{};
+  SDL_Rect bounds{}, covers{};
+  bool clipSafe = true;
+};
+
+struct ScreenFrame {
+  std::vector<Draw> draws;
+  internal::DamageTracker tiles;
+  std::vector<SDL_Rect> drawnAnew;  // since the last present
+  SDL_Texture* check = nullptr;     // the whole redraw a test compares with
+};
+
+ScreenFrame& Screen() {
+  static auto& frame = *new ScreenFrame;  // pictures held by globals may still leave at exit
+  return frame;
+}
+
+// The smallest whole-pixel rectangle holding `r`, grown by `margin` on each side.
+SDL_Rect Enclosing(const SDL_FRect& r, int margin) {
+  const float x0 = std::min(r.x, r.x + r.w), x1 = std::max(r.x, r.x + r.w);
+  const float y0 = std::min(r.y, r.y + r.h), y1 = std::max(r.y, r.y + r.h);
+  const int left = int(std::floor(x0)) - margin, top = int(std::floor(y0)) - margin;
+  return SDL_Rect{left, top, int(std::ceil(x1)) + margin - left, int(std::ceil(y1)) + margin - top};
+}
+
+// The pixels a copy or fill to `r` paints, when its corner lies on whole pixels (the renderer
+// truncates corner and size); empty otherwise.
+SDL_Rect Painted(const SDL_FRect& r) {
+  if (r.x != std::floor(r.x) || r.y != std::floor(r.y) || r.w <= 0 || r.h <= 0) return SDL_Rect{};
+  return SDL_Rect{int(r.x), int(r.y), int(r.w), int(r.h)};
+}
+
+// Whether a draw in the current state replaces what lies below where it paints.
+bool PaintsOver() {
+  const SDL_BlendMode mode = ToSdl(St().blend);
+  return mode == SDL_BLENDMODE_NONE || (mode == SDL_BLENDMODE_BLEND && AlphaByte() == 255);
+}
+
+Draw NewDraw(Draw::Kind kind) {
+  const auto& s = St();
+  Draw d;
+  d.kind = kind, d.pen = s, d.viewOn = s.viewOn, d.view = s.view;
+  return d;
+}
+
+Draw PictureDraw(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_Rect& src, float x,
+                 float y) {
+  Draw d = NewDraw(Draw::PICTURE);
+  d.image = img.shared_from_this(), d.src = src, d.x = x, d.y = y;
+  const float angle = St().rotation;
+  const Placement p = Place(img, src, x, y);
+  if (angle == 0.0f && p.flip == 0) {
+    d.bounds = Enclosing(p.dst, 1);
+    d.clipSafe = p.fullSize;  // a scaled copy clipped samples its picture at other points
+    d.onCorner = p.fullSize;
+    d.corner = SDL_Point{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y)};
+    if (p.fullSize && ImageAccess::Opaque(img) && PaintsOver()) d.covers = Painted(p.dst);
+    return d;
+  }
+  if (p.flip != 0) {
+    d.bounds = Enclosing(TurnedBox(p.dst, p.centre, angle), 2);
+    d.clipSafe = false;
+    return d;
+  }
+  // Only the visible part is turned; a kept turned picture shows the angle of its step, so a
+  // swing that stays within a step draws the same pixels, and is the same draw.
+  const auto t = ImageAccess::TurnedSource(img, tex, src, p.dst, p.centre);
+  if (ImageAccess::KeepsTurned(r, t))
+    d.pen.rotation = ShownAngle(angle, ImageAccess::Radius(t.dst, t.pivot));
+  d.bounds = Enclosing(TurnedBox(t.dst, t.pivot, d.pen.rotation), 2);
+  d.clipSafe = ImageAccess::TurnsOwn(r, t);
+  return d;
+}
+
+Draw FillDraw(float x, float y, float w, float h) {
+  Draw d = NewDraw(Draw::FILL);
+  d.x = x, d.y = y, d.x2 = w, d.y2 = h;
+  const SDL_FRect area = FillArea(x, y, w, h);
+  d.bounds = Enclosing(area, 1);
+  if (PaintsOver()) d.covers = Painted(area);
+  return d;
+}
+
+Draw LineDraw(float x1, float y1, float x2, float y2) {
+  Draw d = NewDraw(Draw::LINE);
+  d.x = x1, d.y = y1, d.x2 = x2, d.y2 = y2;
+  const auto& s = St();
+  d.bounds = Enclosing(SDL_FRect{s.originX + x1, s.originY + y1, x2 - x1, y2 - y1}, 2);
+  d.clipSafe = false;  // a clipped line is drawn from other end points
+  return d;
+}
+
+// A clear ignores the viewport.
+Draw ClearDraw() {
+  const auto& s = St();
+  Draw d;
+  d.kind = Draw::CLEAR;
+  d.pen.r = s.clsR, d.pen.g = s.clsG, d.pen.b = s.clsB;
+  d.bounds = d.covers = SDL_Rect{0, 0, SCREEN_W, SCREEN_H};
+  return d;
+}
+
+uint64_t KeyOf(const Draw& d) {
+  internal::DrawKey key;
+  key.Add(int(d.kind)).Add(d.pen.r).Add(d.pen.g).Add(d.pen.b).Add(d.pen.alpha).Add(d.pen.blend);
+  key.Add(d.pen.rotation).Add(d.pen.scaleX).Add(d.pen.scaleY).Add(d.viewOn).Add(d.view);
+  key.Add(d.image ? ImageAccess::Id(*d.image) : 0).Add(d.src);
+  if (d.onCorner) return key.Add(d.corner.x).Add(d.corner.y).Value();
+  key.Add(d.pen.originX).Add(d.pen.originY);
+  return key.Add(d.x).Add(d.y).Add(d.x2).Add(d.y2).Value();
+}
+
+// Where a draw of a canvas shows the part of it drawn into since the screen last showed it.
+SDL_Rect ShownChange(const Draw& d) {
+  SDL_Rect changed = ImageAccess::Changed(*d.image), part;
+  if (SDL_RectEmpty(&changed)) return changed;
+  if (!d.clipSafe || d.pen.rotation != 0.0f || d.pen.scaleX != 1.0f || d.pen.scaleY != 1.0f)
+    return d.bounds;
+  if (!SDL_IntersectRect(&changed, &d.src, &part)) return SDL_Rect{};
+  const Placement p = Place(*d.image, d.src, d.x, d.y);
+  return SDL_Rect{int(p.dst.x) + part.x - d.src.x, int(p.dst.y) + part.y - d.src.y, part.w, part.h};
+}
+
+void Keep(Draw&& d) {
+  if (d.viewOn && !SDL_IntersectRect(&d.bounds, &d.view, &d.bounds)) return;
+  if (d.viewOn && !SDL_IntersectRect(&d.covers, &d.view, &d.covers)) d.covers = SDL_Rect{};
+  auto& frame = Screen();
+  frame.tiles.Add(KeyOf(d), d.bounds, d.covers, d.clipSafe);
+  if (d.image) frame.tiles.Damage(ShownChange(d));
+  frame.draws.push_back(std::move(d));
+  // Drawing that is never shown (a loop that draws without flipping) is carried out now and
+  // then, so its draws do not pile up.
+  constexpr size_t MOST_KEPT = 1 << 16;
+  if (frame.draws.size() >= MOST_KEPT) internal::SettleScreen(display::internal::Renderer());
+}
+
+// Carries out a kept draw, clipped to `clip` (none: the whole target).
+void Replay(SDL_Renderer* r, const Draw& d, const SDL_Rect* clip) {
+  auto& s = St();
+  const Pen was = s;
+  static_cast<Pen&>(s) = d.pen;
+  SDL_RenderSetClipRect(r, clip);
+  switch (d.kind) {
+    case Draw::PICTURE:
+      if (SDL_Texture* tex = ImageAccess::Texture(*d.image))
+        BlitNow(r, *d.image, tex, d.src, d.x, d.y);
+      break;
+    case Draw::FILL:
+      FillNow(r, d.x, d.y, d.x2, d.y2);
+      break;
+    case Draw::LINE:
+      LineNow(r, d.x, d.y, d.x2, d.y2);
+      break;
+    case Draw::CLEAR:
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r, uint8_t(d.pen.r), uint8_t(d.pen.g), uint8_t(d.pen.b), 255);
+      SDL_RenderFillRect(r, clip);
+      break;
+  }
+  static_cast<Pen&>(s) = was;
+}
+
+// Every kept draw as it was asked for: the full redraw.
+void DrawWhole(SDL_Renderer* r) {
+  for (const Draw& d : Screen().draws) Replay(r, d, d.viewOn ? &d.view : nullptr);
+}
+
+// The kept draws within the given rectangles only. A clear that the next draw paints over is
+// left out.
+void DrawWithin(SDL_Renderer* r, const std::vector<SDL_Rect>& rects) {
+  const auto& draws = Screen().draws;
+  for (size_t i = 0; i < draws.size(); ++i) {
+    const Draw& d = draws[i];
+    const Draw* next = i + 1 < draws.size() ? &draws[i + 1] : nullptr;
+    for (const SDL_Rect& rect : rects) {
+      SDL_Rect part;
+      if (!SDL_IntersectRect(&rect, &d.bounds, &part)) continue;
+      if (!d.clipSafe) {  // lies wholly within them
+        Replay(r, d, d.viewOn ? &d.view : nullptr);
+        break;
+      }
+      SDL_Rect under;
+      if (d.kind == Draw::CLEAR && next && SDL_IntersectRect(&next->covers, &part, &under) &&
+          SDL_RectEquals(&under, &part))
+        continue;
+      Replay(r, d, &part);
+    }
+  }
+}
+
+std::vector<uint8_t> ReadTarget(SDL_Renderer* r) {
+  std::vector<uint8_t> px(size_t(SCREEN_W) * SCREEN_H * 4);
+  const SDL_Rect screen{0, 0, SCREEN_W, SCREEN_H};  // the window may be larger
+  if (SDL_RenderReadPixels(r, &screen, internal::TEXTURE_FORMAT, px.data(), SCREEN_W * 4) != 0)
+    return {};
+  return px;
+}
+
+// The pixel layout of the current target: blending gives other roundings in other layouts.
+Uint32 TargetFormat(SDL_Renderer* r) {
+  Uint32 format = internal::TEXTURE_FORMAT;
+  if (SDL_Texture* target = SDL_GetRenderTarget(r))
+    SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+  else if (SDL_Window* window = SDL_RenderGetWindow(r))
+    format = SDL_GetWindowPixelFormat(window);
+  return format;
+}
+
+// For tests: the frame drawn whole onto the last one, beside the screen, which must match it.
+void CheckAgainstWhole(SDL_Renderer* r, const std::vector<uint8_t>& before) {
+  auto& frame = Screen();
+  SDL_Texture* screen = SDL_GetRenderTarget(r);
+  if (!frame.check)
+    frame.check =
+        SDL_CreateTexture(r, TargetFormat(r), SDL_TEXTUREACCESS_TARGET, SCREEN_W, SCREEN_H);
+  SDL_UpdateTexture(frame.check, nullptr, before.data(), SCREEN_W * 4);
+  SDL_SetRenderTarget(r, frame.check);
+  DrawWhole(r);
+  const std::vector<uint8_t> whole = ReadTarget(r);
+  SDL_SetRenderTarget(r, screen);
+  SDL_RenderSetClipRect(r, nullptr);
+  const std::vector<uint8_t> shown = ReadTarget(r);
+  // Colours only: the screen's opacity is never shown, and blending rounds it differently in
+  // runs of other lengths.
+  long at = 0;
+  while (size_t(at) * 4 < shown.size() &&
+         std::equal(&shown[at * 4], &shown[at * 4 + 3], &whole[at * 4]))
+    ++at;
+  if (size_t(at) * 4 == shown.size()) return;
+  const auto* tiles = &shown[size_t(at) * 4];
+  const auto* full = &whole[size_t(at) * 4];
+  std::fprintf(
+      stderr,
+      "frame %lld: pixel (%ld, %ld) drawn by tiles %02x%02x%02x%02x differs from the whole "
+      "redraw %02x%02x%02x%02x\n",
+      static_cast<long long>(seams::FrameCount()), at % SCREEN_W, at / SCREEN_W, tiles[3], tiles[2],
+      tiles[1], tiles[0], full[3], full[2], full[1], full[0]);
+  std::abort();
+}
+
+}  // namespace
+
+namespace internal {
+
+void SettleScreen(SDL_Renderer* r) {
+  auto& frame = Screen();
+  if (frame.draws.empty()) return;
+  const bool check = seams::internal::Get().checkDamage;
+  const std::vector<uint8_t> before = check ? ReadTarget(r) : std::vector<uint8_t>{};
+  const std::vector<SDL_Rect> rects = frame.tiles.Settle();
+  DrawWithin(r, rects);
+  SDL_RenderSetClipRect(r, nullptr);
+  for (const SDL_Rect& rect : rects) Stats().redrawn += static_cast<long long>(rect.w) * rect.h;
+  if (check) CheckAgainstWhole(r, before);
+  for (const Draw& d : frame.draws)
+    if (d.image) ImageAccess::Shown(*d.image);
+  frame.draws.clear();
+  frame.drawnAnew.insert(frame.drawnAnew.end(), rects.begin(), rects.end());
+}
+
+std::vector<SDL_Rect> TakeDrawnAnew() {
+  return std::exchange(Screen().drawnAnew, {});
+}
+
+void NewScreen(bool trackDamage) {
+  auto& frame = Screen();
+  frame.tiles.Reset(SCREEN_W, SCREEN_H);
+  frame.tiles.Enable(trackDamage);
+}
+
+void LoseScreenPicture() {
+  Screen().tiles.LosePicture();
+}
+
+}  // namespace internal
+
+namespace {
+
 void Blit(const Image& img, const SDL_Rect& src, float x, float y) {
   SDL_Renderer* r = Painter();
   SDL_Texture* tex = ImageAccess::Texture(img);
   if (!r || !tex) return;
-  auto& s = St();
-  float sx = std::fabs(s.scaleX), sy = std::fabs(s.scaleY);
-  float hx = img.HandleX() * sx, hy = img.HandleY() * sy;
-  SDL_FRect dst{s.originX + x - hx, s.originY + y - hy, src.w * sx, src.h * sy};
-  int flip = (s.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
   ++Stats().draws;
-  if (s.rotation == 0.0f && flip == 0) {
-    const bool copied = SetModulation(tex, ImageAccess::Opaque(img) && sx == 1.0f && sy == 1.0f);
-    // A composed background drawn first covers the screen: the clear before it is needless.
-    if (copied && s.clearPending && SDL_GetRenderTarget(r) == s.clearTarget && Covers(r, dst))
-      s.clearPending = false;
-    internal::CarryOutClear(r);
-    if (!ImageAccess::DrawPatches(r, img, tex, src, dst)) SDL_RenderCopyF(r, tex, &src, &dst);
-    return;
-  }
-  internal::CarryOutClear(r);
-  SDL_FPoint centre{hx, hy};
-  if (s.rotation != 0.0f) {
-    ++Stats().rotated;
-    if (flip == 0 && ImageAccess::RotateVisiblePart(r, img, src, dst, centre, s.rotation)) return;
-    if (flip == 0) return ImageAccess::Turn(r, img, tex, src, dst, centre, s.rotation);
-    if (LandsOutside(r, dst, centre, s.rotation)) return;
-  }
-  SetModulation(tex);
-  SDL_RenderCopyExF(r, tex, &src, &dst, s.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+  if (St().rotation != 0.0f) ++Stats().rotated;
+  if (St().intoCanvas) return BlitNow(r, img, tex, src, x, y);
+  Keep(PictureDraw(r, img, tex, src, x, y));
 }
 
 }  // namespace
@@ -715,13 +1102,10 @@ void DrawInto(Image& canvas, int x, int y, int w, int h) {
   SDL_Texture* tex = ImageAccess::Texture(canvas);
   if (!r || !tex) return;
   auto& s = St();
-  if (!s.intoCanvas) {
-    s.screen = SDL_GetRenderTarget(r);
-    s.screenClipped = SDL_RenderIsClipEnabled(r);
-    if (s.screenClipped) SDL_RenderGetClipRect(r, &s.screenClip);
-  }
+  if (!s.intoCanvas) s.screen = SDL_GetRenderTarget(r);
   s.intoCanvas = true;
   s.canvasArea = SDL_Rect{x, y, w, h};
+  ImageAccess::MarkChanged(canvas, s.canvasArea);
   SDL_SetRenderTarget(r, tex);
   SDL_RenderSetClipRect(r, &s.canvasArea);
 }
@@ -732,7 +1116,7 @@ void DrawToScreen() {
   if (!r || !s.intoCanvas) return;
   s.intoCanvas = false;
   SDL_SetRenderTarget(r, s.screen);
-  SDL_RenderSetClipRect(r, s.screenClipped ? &s.screenClip : nullptr);
+  SDL_RenderSetClipRect(r, nullptr);  // the screen's draws carry their viewport
 }
 
 void DrawImage(const Image& img, float x, float y, int frame) {
@@ -747,30 +1131,24 @@ void DrawImageRect(const Image& img, float x, float y, int sx, int sy, int sw, i
 void DrawRect(float x, float y, float w, float h) {
   SDL_Renderer* r = Painter();
   if (!r) return;
-  internal::CarryOutClear(r);
-  auto& s = St();
-  SDL_SetRenderDrawBlendMode(r, ToSdl(s.blend));
-  SDL_SetRenderDrawColor(r, s.r, s.g, s.b, AlphaByte());
-  SDL_FRect rect{s.originX + x, s.originY + y, w * s.scaleX, h * s.scaleY};
-  SDL_RenderFillRectF(r, &rect);
+  if (St().intoCanvas) return FillNow(r, x, y, w, h);
+  Keep(FillDraw(x, y, w, h));
 }
 
 void DrawLine(float x1, float y1, float x2, float y2) {
   SDL_Renderer* r = Painter();
   if (!r) return;
-  internal::CarryOutClear(r);
-  auto& s = St();
-  SDL_SetRenderDrawBlendMode(r, ToSdl(s.blend));
-  SDL_SetRenderDrawColor(r, s.r, s.g, s.b, AlphaByte());
-  SDL_RenderDrawLineF(r, s.originX + x1, s.originY + y1, s.originX + x2, s.originY + y2);
+  if (St().intoCanvas) return LineNow(r, x1, y1, x2, y2);
+  Keep(LineDraw(x1, y1, x2, y2));
 }
 
-// Put off until something is drawn on the target, and dropped when that is a picture covering
-// all of it.
+// On a canvas, put off until something is drawn on it, and dropped when that is a picture
+// covering all of it.
 void Cls() {
   SDL_Renderer* r = Painter();
   if (!r) return;
   auto& s = St();
+  if (!s.intoCanvas) return Keep(ClearDraw());
   SDL_Texture* target = SDL_GetRenderTarget(r);
   if (s.clearPending && s.clearTarget != target) {  // one put-off clear at a time
     SDL_SetRenderDrawColor(r, s.clsR, s.clsG, s.clsB, 255);
@@ -798,6 +1176,11 @@ void EndFrame() {
 
 void ForgetDisplay() {
   auto& s = St();
+  auto& frame = Screen();
+  frame.draws.clear();
+  frame.drawnAnew.clear();
+  if (frame.check) SDL_DestroyTexture(frame.check);
+  frame.check = nullptr;
   s.clearPending = false;
   s.scratch = nullptr;  // went with the renderer
   s.scratchW = s.scratchH = 0;
@@ -847,16 +1230,23 @@ void GetOrigin(float& x, float& y) {
 }
 
 void SetViewport(int x, int y, int w, int h) {
-  if (SDL_Renderer* r = display::internal::Renderer()) {
-    SDL_Rect clip{x, y, w, h};
-    if (St().intoCanvas && !SDL_IntersectRect(&clip, &St().canvasArea, &clip)) clip = {x, y, 0, 0};
-    SDL_RenderSetClipRect(r, &clip);
+  auto& s = St();
+  SDL_Rect clip{x, y, w, h};
+  if (!s.intoCanvas) {
+    s.viewOn = true, s.view = clip;
+    return;
   }
+  if (!SDL_IntersectRect(&clip, &s.canvasArea, &clip)) clip = {x, y, 0, 0};
+  if (SDL_Renderer* r = display::internal::Renderer()) SDL_RenderSetClipRect(r, &clip);
 }
 
 void ResetViewport() {
-  if (SDL_Renderer* r = display::internal::Renderer())
-    SDL_RenderSetClipRect(r, St().intoCanvas ? &St().canvasArea : nullptr);
+  auto& s = St();
+  if (!s.intoCanvas) {
+    s.viewOn = false;
+    return;
+  }
+  if (SDL_Renderer* r = display::internal::Renderer()) SDL_RenderSetClipRect(r, &s.canvasArea);
 }
 
 bool FrameShown() {

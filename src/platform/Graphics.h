@@ -31,8 +31,9 @@ struct Pixmap {
 };
 using PixmapRef = std::shared_ptr<Pixmap>;
 
-// A drawable picture or animation strip (one texture, frames as cells).
-class Image {
+// A drawable picture or animation strip (one texture, frames as cells). The screen's draws are
+// kept until the frame is shown, and keep their pictures alive until then.
+class Image : public std::enable_shared_from_this<Image> {
  public:
   ~Image();
   Image(const Image&) = delete;
@@ -54,6 +55,12 @@ class Image {
   float handleX = 0, handleY = 0;
   int flags = DEFAULT_FLAGS;
   bool opaque = false;  // every pixel fully opaque (known once uploaded)
+  // Tells draws of this picture from draws of any other, even one made later at its address.
+  uint64_t id = 0;
+  // Of a canvas: the part drawn into since the screen last showed it, in its pixels.
+  struct Area {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  } changed;
 };
 using ImageRef = std::shared_ptr<Image>;
 
@@ -119,11 +126,13 @@ void ResetDrawState();
 // done only for the picture, such as composing a cached one, can wait for a frame shown.
 bool FrameShown();
 
-// Counters for benchmarks: draws, rotated draws and pictures turned anew since the last reset.
+// Counters for benchmarks: draws, rotated draws, pictures turned anew and pixels of the screen
+// drawn anew (where its draws changed) since the last reset.
 struct DrawStats {
   long draws = 0;
   long rotated = 0;
   long turned = 0;
+  long long redrawn = 0;
 };
 DrawStats& Stats();
 // Bytes held by the turned pictures kept for pictures that swing.

@@ -14,6 +14,7 @@ struct State {
   int64_t frames = 0;
   FlipHook flipHook;
   int drawEvery = 1;
+  bool checkDamage = false;
   bool throwOnEnd = false;
   std::vector<std::string> messages;
 };

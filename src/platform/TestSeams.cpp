@@ -48,6 +48,10 @@ bool DrawsFrame() {
   return Get().drawEvery <= 1 || Get().frames % Get().drawEvery == 0;
 }
 
+void CheckDamage(bool on) {
+  Get().checkDamage = on;
+}
+
 void ThrowOnEnd(bool on) {
   Get().throwOnEnd = on;
 }

@@ -37,6 +37,10 @@ void DrawOneFrameIn(int n);
 // Whether the current frame is drawn; a capture is only meaningful in such a frame.
 bool DrawsFrame();
 
+// With this on, every frame drawn is also drawn whole onto the last one, apart, and compared
+// with what drawing only its changed tiles gave; a difference ends the program with a message.
+void CheckDamage(bool on);
+
 // End of program: with this on, End/Fatal/MessageAndEnd throw ProgramEnded.
 struct ProgramEnded : std::runtime_error {
   ProgramEnded(int s, const std::string& m) : std::runtime_error(m), status(s), message(m) {}

@@ -49,7 +49,7 @@ std::vector<uint8_t> Frame(const std::function<void()>& draw, bool clearAtOnce) 
   gfx::SetColor(255, 255, 255);
   gfx::SetClsColor(40, 50, 60);
   gfx::Cls();
-  if (clearAtOnce) gfx::internal::CarryOutClear(display::internal::Renderer());
+  if (clearAtOnce) gfx::internal::SettleScreen(display::internal::Renderer());
   draw();
   return seams::CaptureScreen();
 }

@@ -71,7 +71,8 @@ TEST_F(PatchedDrawTest, PatchesLandAsTheWholePicture) {
     auto drawn = [&](bool patched) {
       gfx::SetClsColor(90, 110, 130);
       gfx::Cls();
-      gfx::internal::CarryOutClear(r);
+      gfx::internal::LoseScreenPicture();  // drawn on directly below
+      gfx::internal::SettleScreen(r);
       if (c.clipped) gfx::SetViewport(100, 50, 300, 200);
       gfx::SetBlend(c.blend);
       gfx::SetAlpha(c.alpha);
@@ -84,7 +85,10 @@ TEST_F(PatchedDrawTest, PatchesLandAsTheWholePicture) {
         SDL_SetTextureAlphaMod(whole, uint8_t(c.alpha * 255 + 0.5f));
         SDL_SetTextureColorMod(whole, uint8_t(c.red), 255, 255);
         const SDL_FRect at{c.x, c.y, float(pm.width), float(pm.height)};
+        const SDL_Rect clip{100, 50, 300, 200};
+        SDL_RenderSetClipRect(r, c.clipped ? &clip : nullptr);
         SDL_RenderCopyF(r, whole, nullptr, &at);
+        SDL_RenderSetClipRect(r, nullptr);
       }
       gfx::ResetDrawState();
       gfx::ResetViewport();

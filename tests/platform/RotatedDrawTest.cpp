@@ -65,10 +65,11 @@ class RotatedDrawTest : public ::testing::Test {
     gfx::ResetViewport();
     display::Close();
   }
-  // A grey backdrop, so blending shows.
+  // A grey backdrop, so blending shows; whole, since some cases draw with SDL directly.
   std::vector<uint8_t> Blank() {
     gfx::SetClsColor(90, 110, 130);
     gfx::Cls();
+    gfx::internal::LoseScreenPicture();
     return seams::CaptureScreen();
   }
   // The backdrop and one draw turned by `angle` about the handle.
@@ -135,7 +136,8 @@ std::vector<uint8_t> TurnedBySdl(const gfx::Pixmap& pm, float x, float y, float 
   SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
   gfx::SetClsColor(90, 110, 130);
   gfx::Cls();
-  gfx::internal::CarryOutClear(r);
+  gfx::internal::LoseScreenPicture();  // drawn on directly below
+  gfx::internal::SettleScreen(r);
   const SDL_FRect at{x - 60, y - 10, float(pm.width), float(pm.height)};
   const SDL_FPoint pivot{60, 10};
   SDL_RenderCopyExF(r, own, nullptr, &at, angle, &pivot, SDL_FLIP_NONE);
@@ -216,7 +218,8 @@ TEST_F(RotatedDrawTest, ScaledPicturesTurnLikeSdl) {
     gfx::SetColor(255, 255, 255);
     gfx::SetAlpha(1);
     Blank();
-    gfx::internal::CarryOutClear(r);
+    gfx::internal::LoseScreenPicture();  // drawn on directly below
+    gfx::internal::SettleScreen(r);
     const SDL_FRect at{400.4f - 60 * c.scale, 300.6f - 10 * c.scale, pm.width * c.scale,
                        pm.height * c.scale};
     const SDL_FPoint pivot{60 * c.scale, 10 * c.scale};
