@@ -11,6 +11,10 @@
 namespace {
 
 void OpenDisplay(int width, int height, int fullScreen) {
+  if (!display::HasScreen())
+    sys::MessageAndEnd(
+        "Palmora needs a desktop to show its window, and no display was found (neither DISPLAY "
+        "nor WAYLAND_DISPLAY names one).");
   if (display::CountModes() <= 0) sys::MessageAndEnd("Graphics error");
   if (!display::RendererAvailable()) sys::MessageAndEnd("Graphics init error");
   if (fullScreen) {

@@ -64,6 +64,11 @@ bool InitVideo() {
   return true;
 }
 
+bool AskedFor(const std::string& driver) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && std::string(asked).find(driver) != std::string::npos;
+}
+
 // The largest whole multiple of the logical size that fits the desktop with room to spare.
 int WindowScale(int width, int height) {
   SDL_Rect usable;
@@ -288,6 +293,14 @@ int CountModes() {
 
 bool RendererAvailable() {
   return InitVideo() && SDL_GetNumRenderDrivers() > 0;
+}
+
+bool HasScreen() {
+  if (!InitVideo()) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string name = driver;
+  return (name != "offscreen" && name != "dummy") || AskedFor(name);
 }
 
 bool Open(int width, int height, bool fullScreen) {

@@ -14,6 +14,10 @@ RendererChoice RequestedRenderer();
 bool IsSoftwareGl(std::string glRenderer);
 bool SoftwareRendering();  // the open display draws with SDL's software renderer
 
+// Whether there is a screen to show the window on. False where SDL could only fall back to a
+// driver that shows nothing (offscreen, dummy) without being asked for it by name, as over ssh
+// or on a text console: the game would run unseen there, holding the one-copy lock.
+bool HasScreen();
 int CountModes();                                   // display modes offered; <= 0 means none
 bool RendererAvailable();                           // some renderer can be made on this system
 bool Open(int width, int height, bool fullScreen);  // (re)opens; keeps loaded images

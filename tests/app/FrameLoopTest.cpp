@@ -286,3 +286,31 @@ TEST(FailedEnd, WhatIsSafeToKeepIsSavedOnceBeforeAFailureEndsTheGame) {
   EXPECT_THROW(sys::Fatal("text key missing"), seams::ProgramEnded);
   EXPECT_EQ(saves, 1);
 }
+
+TEST(NoScreen, WithNoDisplayTheGameSaysSoAndEnds) {
+  // Over ssh or on a text console SDL would fall back to a driver that shows nothing: the game
+  // must not run unseen there, holding the one-copy lock.
+  const TempDir appData("appdata"), runtime("run");
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  pid_t child = fork();
+  if (child == 0) {
+    alarm(20);  // never left running if it failed to stop
+    dup2(out[1], 2);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+    setenv("APPDATA", appData.Path().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+    execl("./palmora", "palmora", nullptr);
+    _exit(99);
+  }
+  close(out[1]);
+  std::string said;
+  char buf[512];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) said.append(buf, size_t(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(said.find("no display was found"), std::string::npos) << said;
+}
