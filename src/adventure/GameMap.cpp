@@ -115,8 +115,8 @@ void TGameMap::RunScene() {
 void TGameMap::Update() {
   if (QuitShown) return;
   // Read every frame, so an Escape pressed while the buttons are held is not acted on later.
-  EscapeHit = input::KeyHit(input::KEY_ESCAPE) != 0;
-  EscapeHit = input::ActionHit(input::ACT_BACK) != 0 || EscapeHit;  // a pad's B too
+  // Both latches are read every frame, Escape's and the back action's (a pad's B).
+  EscapeHit = input::KeyHit(input::KEY_ESCAPE) + input::ActionHit(input::ACT_BACK) != 0;
   for (const EmitterRef& e : MapEmitters())
     if (e) e->Update();
   TCoinFX::UpdateAll();

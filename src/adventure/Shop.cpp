@@ -166,10 +166,8 @@ void TShopItem::UpdateItem() {
   // The hover area has its top-left corner at the icon's centre x and the resting height.
   const bool over =
       RectsOverlap(static_cast<int>(x), Show_Y, w, h, input::MouseX(), input::MouseY(), 1, 1, 0);
-  Key.SetPosition(static_cast<int>(x), Show_Y);
-  Key.SetCollideRect(0, 0, w, h);
-  // While keys lead, the focused item is the one pointed at.
-  MouseOver = input::FocusShown() ? Key.Focus : over;
+  PlaceKey(Key, static_cast<int>(x), Show_Y, w, h);
+  MouseOver = PointedAt(Key, over) ? 1 : 0;
   const bool keyed = std::exchange(Key.KeyPress, 0) != 0;
   if (MouseOver && !Building->Active) {
     if (!Dialog->Active) {

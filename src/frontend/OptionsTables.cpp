@@ -185,12 +185,11 @@ void TTrophy::Update(int tx, int ty) {
   Key.Activ = Active() ? 1 : 0;
   if (!Active()) return;
   const int w = image ? image->Width() : 0, h = image ? image->Height() : 0;
-  Key.SetPosition(tx + x - w / 2, ty + y - h / 2);
-  Key.SetCollideRect(0, 0, w, h);
+  PlaceKey(Key, tx + x - w / 2, ty + y - h / 2, w, h);
   Key.KeyPress = 0;  // a trophy only shows its name
   const bool over =
       RectsOverlapCentered(tx + x, ty + y, w, h, input::MouseX(), input::MouseY(), 1, 1) != 0;
-  if (input::FocusShown() ? Key.Focus != 0 : over) {
+  if (PointedAt(Key, over)) {
     if (alpha < 1.0f) alpha += 0.05f;
   } else if (alpha > 0.0f) {
     alpha -= 0.05f;

@@ -161,8 +161,7 @@ void TFoto::ButtonUpdate() {
   click2 = 0;
   if (ClickCounter > 0) --ClickCounter;
   const int w = image ? image->Width() : 0, h = image ? image->Height() : 0;
-  Key.SetPosition(x - w / 2, FOTO_REST_Y - h / 2);
-  Key.SetCollideRect(0, 0, w, h);
+  PlaceKey(Key, x - w / 2, FOTO_REST_Y - h / 2, w, h);
   // The hit test always uses the resting height, so a lifted photo does not flicker.
   const bool over =
       RectsOverlapCentered(x, FOTO_REST_Y, w, h, input::MouseX(), input::MouseY(), 1, 1);
@@ -173,7 +172,7 @@ void TFoto::ButtonUpdate() {
     else
       click2 = 1;
   }
-  if (input::FocusShown() ? Key.Focus != 0 : over) {  // lifted like a hovered button
+  if (PointedAt(Key, over)) {  // lifted like a hovered button
     if (y >= 496) y -= 3;
   } else if (y >= FOTO_REST_Y) {
     y = FOTO_REST_Y;

@@ -52,7 +52,7 @@ void TButton::Update() {
   const bool over = MouseInRect(x + coll_x, y + coll_y, coll_w, coll_h);
   const bool pressed = (over && LeftClicked()) || std::exchange(KeyPress, 0) != 0;
   // While keys lead, only the focused button wears the hover look.
-  const bool lit = input::FocusShown() ? Focus != 0 : over;
+  const bool lit = PointedAt(*this, over);
   if (lit || pressed) {
     State = pressed ? 2 : 1;
     Alpha = Alpha >= 1.0f ? 1.0f : Alpha + 0.15f;
@@ -177,13 +177,16 @@ void TFocus::Update() {
   if (ActionHit(ACT_BACK) && Usable(back)) back->KeyPress = 1;
 }
 
-namespace {
-
-// Keeps a widget's stand-in over its rectangle.
 void PlaceKey(TButton& key, int x, int y, int w, int h) {
   key.SetPosition(x, y);
   key.SetCollideRect(0, 0, w, h);
 }
+
+bool PointedAt(const TButton& key, bool over) {
+  return input::FocusShown() ? key.Focus != 0 : over;
+}
+
+namespace {
 
 bool FocusedByKeys(const TButton& key) {
   return key.Focus && input::FocusShown();

@@ -74,6 +74,13 @@ class TFocus {
   size_t current = 0;
 };
 
+// Keeps the stand-in button of a widget that is no button (a photo, a shop item, a trophy, a
+// slider) over its rectangle, so the focus can reach it.
+void PlaceKey(TButton& key, int x, int y, int w, int h);
+// Whether a widget is pointed at: its stand-in's focus while keys lead, else the mouse `over`
+// it.
+bool PointedAt(const TButton& key, bool over);
+
 // The focus shown on a widget without a hover look: a pulsing gold frame around the
 // rectangle, `glow` (0 .. 1) its pulse.
 void DrawFocusFrame(float x, float y, float w, float h, float glow);
