@@ -139,7 +139,10 @@ void TProfileTable::UpdateFocus() {
       input::ActionHit(input::ACT_LEFT);
       input::ActionHit(input::ACT_RIGHT);
       // A pad has no letters to type: OK on an empty name offers a free one to confirm.
-      if (TextField->GetText().empty() && input::ActionHit(input::ACT_OK)) OfferFreeName();
+      if (TextField->GetText().empty() && input::ActionHit(input::ACT_OK)) {
+        input::KeyHit(input::KEY_ENTER);  // the Enter that asked must not also confirm it
+        OfferFreeName();
+      }
       Focus.Set({btnCancel.get(), btnOk.get()}, btnCancel.get(), btnOk.get());
       break;
     default:  // deleting asks: the safe answer comes first

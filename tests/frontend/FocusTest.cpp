@@ -334,4 +334,16 @@ TEST_F(FocusTest, APadConfirmsAFreeNameWhereItCannotTypeOne) {
   input::OnPadButton(SDL_CONTROLLER_BUTTON_A, false);
   Frame(t);
   EXPECT_EQ(PlayerName, "Player 2");
+
+  // From the keyboard the same: one Enter offers, the next confirms.
+  ShowNewPlayerTable();
+  TProfileTable& again = *ProfileTable;
+  SlideIn(again);
+  HitKey(KEY_ENTER);
+  Frame(again);
+  EXPECT_EQ(again.TextField->GetText(), "Player 3");
+  EXPECT_EQ(PlayerName, "Player 2") << "not confirmed by the Enter that asked";
+  HitKey(KEY_ENTER);
+  Frame(again);
+  EXPECT_EQ(PlayerName, "Player 3");
 }
