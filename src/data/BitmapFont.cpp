@@ -76,7 +76,8 @@ void TBitmapFont::ReadInfo(const xmlNode* node) {
   const std::vector<int> padding = CommaList(xml::Attr(node, "padding"));
   const int left = padding.size() > 0 ? padding[0] : 0;
   const int right = padding.size() > 2 ? padding[2] : 0;
-  PaddingH = static_cast<uint16_t>(left + right);
+  // Summed unsigned: a damaged file's huge numbers wrap like the 16-bit field does.
+  PaddingH = static_cast<uint16_t>(static_cast<unsigned>(left) + static_cast<unsigned>(right));
 }
 
 void TBitmapFont::ReadPages(const xmlNode* node) {
