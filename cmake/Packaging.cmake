@@ -130,6 +130,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+# SDL loads these only when it runs: window borders drawn by the game on Wayland desktops that
+# want them (libdecor), and OpenGL on the CPU to present with on Wayland without a GPU.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "libdecor-0-plugin-1-cairo, libegl-mesa0")
 # The game's debug information goes to palmora.debug beside the packages (see the script).
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/SplitDebugInfo.cmake)
 set(CPACK_PALMORA_GAME program/usr/games/palmora)

@@ -1,13 +1,15 @@
 #!/bin/sh
 # Installs the Debian packages the game, its content builder and its tests need (the packaging
-# test among them: dpkg-dev, lintian and the desktop and AppStream validators).
+# test among them: dpkg-dev, lintian and the desktop and AppStream validators; the Wayland test:
+# Xvfb and weston).
 # Does nothing when they are all present. "setup.sh checks" adds what the sanitizer and fuzz
 # build needs (clang and its runtimes), which playing and testing do not.
 set -e
 PACKAGES="build-essential cmake pkg-config ccache libsdl2-dev libsdl2-mixer-dev libxml2-dev
 libpng-dev libjpeg-dev libogg-dev libvorbis-dev libcairo2-dev librsvg2-dev libfreetype-dev
 libgtest-dev libgmock-dev libbenchmark-dev fonts-comic-neue fonts-quicksand fonts-cabin fonts-lobster fonts-dejavu-core
-desktop-file-utils appstream dpkg-dev lintian"
+desktop-file-utils appstream dpkg-dev lintian
+xvfb weston libdecor-0-plugin-1-cairo libegl-mesa0"
 
 [ "$1" = "checks" ] && PACKAGES="$PACKAGES clang libclang-rt-14-dev"
 

@@ -12,9 +12,7 @@ namespace {
 
 void OpenDisplay(int width, int height, int fullScreen) {
   if (!display::HasScreen())
-    sys::MessageAndEnd(
-        "Palmora needs a desktop to show its window, and no display was found (neither DISPLAY "
-        "nor WAYLAND_DISPLAY names one).");
+    sys::MessageAndEnd("Palmora needs a graphical desktop: no X11 or Wayland display found");
   if (display::CountModes() <= 0) sys::MessageAndEnd("Graphics error");
   if (!display::RendererAvailable()) sys::MessageAndEnd("Graphics init error");
   if (fullScreen) {

@@ -59,9 +59,9 @@ void UpdateFrame() {
   if (input::CloseRequested() && !QuitTable) ShowQuitTable();
   // A pad's Back button asks the same question as the window's close button.
   if (input::ActionHit(input::ACT_QUIT) && !QuitTable) ShowQuitTable();
-  // The Enter hit is taken every frame, so one pressed without Alt never waits for a later Alt.
-  const bool enterHit = input::KeyHit(input::KEY_ENTER) > 0;
-  if (enterHit && input::KeyDown(input::KEY_ALT)) {
+  // The Enter hit is taken every frame, so a stale one never waits for a later reader.
+  input::KeyHit(input::KEY_ENTER);
+  if (input::ActionHit(input::ACT_FULL_SCREEN)) {
     ToggleFullScreen();
     input::FlushKeys();
   }

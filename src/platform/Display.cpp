@@ -49,17 +49,26 @@ int WatchWindow(void*, SDL_Event* event) {
   return 0;
 }
 
+bool NativeDriver(const char* name) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && strcmp(driver, name) == 0;
+}
+
 bool InitVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Read by the X11 and Wayland back ends when the window is made; a value set by the user wins.
   setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
-  // The software renderer presents through the system's plain framebuffer; with this on, SDL
-  // would present it through OpenGL, which without a GPU is the costly CPU driver again.
-  // Normal priority: SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A Wayland session gets the native back end first (SDL 2 would pick XWayland), X11 after.
+  // Normal priority: SDL_VIDEODRIVER in the environment still decides.
+  if (!sys::GetEnv("WAYLAND_DISPLAY").empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  // The software renderer presents through the system's plain framebuffer; with acceleration on,
+  // SDL would present it through OpenGL, which without a GPU is the costly CPU driver again.
+  // Wayland has no plain framebuffer: there SDL's OpenGL path is the only way to present.
+  // Normal priority: SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+  if (!NativeDriver("wayland")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_AddEventWatch(WatchWindow, nullptr);
   return true;
 }

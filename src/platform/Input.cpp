@@ -97,7 +97,12 @@ void KeyAction(int key, bool down) {
       Press(S().keyDown[KEY_SHIFT] ? ACT_PREV : ACT_NEXT);
       break;
     case KEY_ENTER:
-      if (!KeyDown(KEY_ALT)) Press(ACT_OK);  // Alt+Enter is the full-screen switch
+      // Alt is judged as Enter goes down, so a quick Alt+Enter inside one frame still counts;
+      // the switch shows no focus.
+      if (KeyDown(KEY_ALT))
+        S().arriving[ACT_FULL_SCREEN]++;
+      else
+        Press(ACT_OK);
       break;
     case KEY_SPACE:
       if (!S().spaceTypes) Press(ACT_OK);

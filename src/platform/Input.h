@@ -60,14 +60,15 @@ enum Action : int {
   ACT_DOWN,
   ACT_LEFT,
   ACT_RIGHT,
-  ACT_NEXT,   // Tab
-  ACT_PREV,   // Shift+Tab
-  ACT_OK,     // Enter, Space, pad A
-  ACT_BACK,   // Escape, pad B
-  ACT_TOOL,   // the hammer or the bin: H, B, pad X
-  ACT_NEW,    // a new piece: N, pad Y
-  ACT_PAUSE,  // pad Start
-  ACT_QUIT,   // pad Back
+  ACT_NEXT,         // Tab
+  ACT_PREV,         // Shift+Tab
+  ACT_OK,           // Enter, Space, pad A
+  ACT_BACK,         // Escape, pad B
+  ACT_TOOL,         // the hammer or the bin: H, B, pad X
+  ACT_NEW,          // a new piece: N, pad Y
+  ACT_PAUSE,        // pad Start
+  ACT_QUIT,         // pad Back
+  ACT_FULL_SCREEN,  // Alt+Enter
   ACT_COUNT
 };
 

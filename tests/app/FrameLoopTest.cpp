@@ -155,6 +155,16 @@ TEST_F(AppTest, AltEnterTogglesFullScreenEnterAloneDoesNot) {
   EXPECT_FALSE(input::KeyDown(input::KEY_LALT));  // keyboard flushed
 }
 
+TEST_F(AppTest, AnAltEnterPressedAndReleasedInsideOneFrameStillSwitches) {
+  FullScreen = 0;
+  input::OnKey(input::KEY_LALT, true);
+  input::OnKey(input::KEY_ENTER, true);
+  input::OnKey(input::KEY_ENTER, false);
+  input::OnKey(input::KEY_LALT, false);
+  UpdateFrame();
+  EXPECT_EQ(FullScreen, 1);
+}
+
 TEST_F(AppTest, AnEnterPressedWithoutAltIsNotKeptForALaterAlt) {
   FullScreen = 0;
   input::OnKey(input::KEY_ENTER, true);
@@ -312,5 +322,5 @@ TEST(NoScreen, WithNoDisplayTheGameSaysSoAndEnds) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_NE(said.find("no display was found"), std::string::npos) << said;
+  EXPECT_NE(said.find("no X11 or Wayland display found"), std::string::npos) << said;
 }
