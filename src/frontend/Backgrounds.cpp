@@ -41,7 +41,7 @@ struct MenuFon {
   std::array<FonAnimRef, 4> leaf1, leaf2;  // the two palm crowns, fronds 1..4
   std::array<FonAnimRef, 3> grassAnim;     // tufts 1..3
   std::array<ButterflyRef, 3> butterflies;
-  std::unique_ptr<TComposedFon> behind;  // sea, water texture, sky, clouds and palm trunk
+  std::unique_ptr<TComposedFon> behind;  // sea, water texture and sky
 };
 
 std::unique_ptr<MenuFon> MenuBackground;
@@ -71,14 +71,8 @@ std::unique_ptr<TComposedFon> ComposedBehind(const MenuFon& m) {
     gfx::SetBlend(gfx::ALPHABLEND);
     m.waterTex->Draw();
     gfx::DrawImage(m.fon, 0, 0);
-    m.cloud->Draw();
-    gfx::DrawImage(m.palm, 0, 37);
   });
-  const TCloud& cloud = *m.cloud;
-  const TWater& water = *m.waterTex;
-  if (cloud.image)
-    behind->AddBand(cloud.y, cloud.image->Height(), [&cloud] { return cloud.DrawnAt(); });
-  if (water.image)
+  if (const TWater& water = *m.waterTex; water.image)
     behind->AddBand(static_cast<int>(water.y), water.image_h, [&water] { return water.DrawnAt(); });
   return behind;
 }
@@ -119,6 +113,8 @@ void DrawMenuFon(int layer) {
   const MenuFon& m = *MenuBackground;
   if (layer == 0) {
     m.behind->Draw();
+    m.cloud->Draw();
+    gfx::DrawImage(m.palm, 0, 37);
     for (int i : {3, 2, 1, 0}) m.leaf1[i]->Draw();
     for (auto& leaf : m.leaf2) leaf->Draw();
     gfx::SetRotation(0.0f);

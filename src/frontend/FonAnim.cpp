@@ -1,5 +1,6 @@
 #include "frontend/FonAnim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -58,11 +59,42 @@ void TFonAnim::Draw() {
 // ---- TCloud ----
 
 std::shared_ptr<TCloud> TCloud::Create(const std::string& path, int y, float speed) {
-  auto c = std::make_shared<TCloud>();
-  c->image = gfx::LoadImage(path);
+  if (gfx::PixmapRef pm = gfx::LoadPixmap(path)) return Create(*pm, y, speed);
+  auto c = std::make_shared<TCloud>();  // no picture: nothing drawn
   c->y = y;
   c->speed = speed;
   return c;
+}
+
+std::shared_ptr<TCloud> TCloud::Create(const gfx::Pixmap& pixels, int y, float speed) {
+  auto c = std::make_shared<TCloud>();
+  c->parts = CloudParts(pixels);
+  c->image = gfx::CreateImage(pixels);
+  c->y = y;
+  c->speed = speed;
+  return c;
+}
+
+std::vector<TCloud::Part> TCloud::CloudParts(const gfx::Pixmap& pixels) {
+  auto blockHolds = [&](int bx, int by) {
+    for (int y = by; y < std::min(by + PART_BLOCK, pixels.height); ++y)
+      for (int x = bx; x < std::min(bx + PART_BLOCK, pixels.width); ++x)
+        if (pixels.Alpha(x, y)) return true;
+    return false;
+  };
+  std::vector<Part> found;
+  for (int by = 0; by < pixels.height; by += PART_BLOCK) {
+    const int h = std::min(PART_BLOCK, pixels.height - by);
+    for (int bx = 0; bx < pixels.width; bx += PART_BLOCK) {
+      if (!blockHolds(bx, by)) continue;
+      const int w = std::min(PART_BLOCK, pixels.width - bx);
+      if (!found.empty() && found.back().y == by && found.back().x + found.back().w == bx)
+        found.back().w += w;
+      else
+        found.push_back(Part{bx, by, w, h});
+    }
+  }
+  return found;
 }
 
 void TCloud::Update() {
@@ -71,12 +103,10 @@ void TCloud::Update() {
 
 void TCloud::Draw() {
   if (!image) return;
-  gfx::DrawImage(*image, x1, y);
-  gfx::DrawImage(*image, x2, y);
-}
-
-int64_t TCloud::DrawnAt() const {
-  return int64_t(static_cast<int>(x1)) * 4096 + static_cast<int>(x2);
+  // Placed from the whole pixel the band lands on, as the renderer would place it whole: parts
+  // on either side of the screen's edge must not round apart.
+  for (float x : {std::trunc(x1), std::trunc(x2)})
+    for (const Part& p : parts) gfx::DrawImageRect(*image, x + p.x, y + p.y, p.x, p.y, p.w, p.h, 0);
 }
 
 // ---- TWater ----

@@ -42,10 +42,22 @@ class TCloud {
   float speed = 0.0f;
 
   static std::shared_ptr<TCloud> Create(const std::string& path, int y, float speed);
+  static std::shared_ptr<TCloud> Create(const gfx::Pixmap& pixels, int y, float speed);
   virtual ~TCloud() = default;
   virtual void Update();
   virtual void Draw();
-  int64_t DrawnAt() const;  // where both copies land, in whole pixels as the renderer places them
+
+  // A run of blocks of the band that hold some cloud, in the picture's pixels.
+  struct Part {
+    int x, y, w, h;
+  };
+  static constexpr int PART_BLOCK = 16;
+  // The runs of PART_BLOCK-square blocks with any opacity, row by row: only they are drawn, so a
+  // drifting cloud repaints the sky where there are clouds, not the whole band.
+  static std::vector<Part> CloudParts(const gfx::Pixmap& pixels);
+
+ private:
+  std::vector<Part> parts;
 };
 
 // A texture flowing downward inside its own rectangle.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "data/PakFile.h"
@@ -265,20 +267,21 @@ int MaxDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) 
 // The composed layers look as they would drawn one by one, also after the slow mover in a band
 // has moved, and are composed again only when it has moved by a whole pixel.
 TEST_F(BackgroundTest, ComposedLayersMatchTheLayersDrawnOneByOne) {
-  auto sky = Stripes(800, 600, 255), band = Stripes(800, 100, 140), trunk = Stripes(120, 500, 90);
-  TCloud cloud;
-  cloud.image = band;
-  cloud.y = 200;
-  cloud.speed = 0.3f;
+  auto sky = Stripes(800, 600, 255), trunk = Stripes(120, 500, 90);
+  TWater water;
+  water.image = Stripes(800, 100, 140);
+  water.image_w = 800, water.image_h = 100;
+  water.y = 200;
+  water.speed = 0.3f;
   int composed = 0;
   const auto layers = [&] {
     ++composed;
     gfx::DrawImage(*sky, 0, 0);
-    cloud.Draw();
+    water.Draw();
     gfx::DrawImage(*trunk, 30, 60);
   };
   TComposedFon fon(layers);
-  fon.AddBand(cloud.y, band->Height(), [&] { return cloud.DrawnAt(); });
+  fon.AddBand(200, 100, [&] { return water.DrawnAt(); });
   const auto oneByOne = [&] {
     gfx::Cls();
     layers();
@@ -292,9 +295,40 @@ TEST_F(BackgroundTest, ComposedLayersMatchTheLayersDrawnOneByOne) {
     const int before = composed;
     EXPECT_LE(MaxDifference(oneByOne(), shown), 1);
     composed = before;
-    cloud.Update();
+    water.Update();
   }
-  // Once whole, then when a copy reaches a new whole pixel: the left one (from -800, truncated
-  // toward zero) at once, the right one at 1 and 2.
-  EXPECT_EQ(composed, 1 + 3);
+  // Once whole, then each time the texture reaches a new whole pixel: at 1.2 and 2.1.
+  EXPECT_EQ(composed, 1 + 2);
+}
+
+// A cloud band is drawn only where it holds cloud, and looks exactly as the whole band drawn
+// twice would, wherever it has drifted (across the screen's left edge too).
+TEST_F(BackgroundTest, CloudsAreDrawnOnlyWhereTheyAreAndLookAsTheWholeBand) {
+  gfx::Pixmap pm;
+  pm.width = 800, pm.height = 40, pm.hasAlpha = true;
+  pm.rgba.assign(size_t(800) * 40 * 4, 0);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 800; ++x)
+      if ((x >= 20 && x < 90 && y >= 4 && y < 30) || (x >= 500 && x < 540 && y >= 20))
+        std::copy_n(std::array<uint8_t, 4>{255, uint8_t(x), uint8_t(y * 6), 160}.begin(), 4,
+                    pm.rgba.begin() + (size_t(y) * 800 + x) * 4);
+  const auto parts = TCloud::CloudParts(pm);
+  int area = 0;
+  for (const auto& p : parts) area += p.w * p.h;
+  // Blocks 16..96 x 0..32 and 496..544 x 16..40, nothing of the empty sky between.
+  EXPECT_EQ(area, 80 * 32 + 48 * 24);
+
+  const auto cloud = TCloud::Create(pm, 100, 0.0f);
+  const auto band = gfx::CreateImage(pm);
+  for (float x : {0.0f, 12.6f, -30.4f, 799.5f}) {
+    SCOPED_TRACE(x);
+    cloud->x1 = x, cloud->x2 = x - 800.0f;
+    gfx::Cls();
+    cloud->Draw();
+    const auto parted = seams::CaptureScreen();
+    gfx::Cls();
+    gfx::DrawImage(*band, cloud->x1, 100);
+    gfx::DrawImage(*band, cloud->x2, 100);
+    EXPECT_EQ(MaxDifference(seams::CaptureScreen(), parted), 0);
+  }
 }

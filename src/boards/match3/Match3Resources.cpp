@@ -73,7 +73,6 @@ constexpr std::array<SwingSpec, 2> kGrass = {{{"grass1.png", -100, 595, 50, 3, 0
 struct Match3Fon {
   gfx::ImageRef fon, interface;
   std::shared_ptr<TCloud> cloud;
-  std::unique_ptr<TComposedFon> behind;  // the sky and its clouds, composed
   std::array<FonAnimRef, 3> branches;
   std::array<FonAnimRef, 2> grass;
 };
@@ -119,14 +118,6 @@ void LoadMatch3Fon() {
     MakeSwings(fon->branches, kBranches, kFon);
     MakeSwings(fon->grass, kGrass, kFon);
   }
-  fon->behind = std::make_unique<TComposedFon>([&f = *fon] {
-    gfx::SetBlend(gfx::MASKBLEND);
-    gfx::DrawImage(f.fon, 0, 0);
-    gfx::SetBlend(gfx::ALPHABLEND);
-    f.cloud->Draw();
-  });
-  if (const TCloud& cloud = *fon->cloud; cloud.image)
-    fon->behind->AddBand(cloud.y, cloud.image->Height(), [&cloud] { return cloud.DrawnAt(); });
   HandleMode centre(true);
   TLeaf::Image = gfx::LoadAnimImage(kFon + "leaf.png", 32, 32, 0, 2);
   TLeaf::Clear();
@@ -144,7 +135,10 @@ void UpdateMatch3Fon() {
 void DrawMatch3Fon() {
   if (!Background) return;
   const Match3Fon& f = *Background;
-  f.behind->Draw();
+  gfx::SetBlend(gfx::MASKBLEND);
+  gfx::DrawImage(f.fon, 0, 0);
+  gfx::SetBlend(gfx::ALPHABLEND);
+  f.cloud->Draw();
   TLeaf::Draw();
   gfx::DrawImage(f.interface, 0, 0);
   for (int i : {0, 2, 1}) f.branches[i]->Draw();
