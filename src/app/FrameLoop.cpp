@@ -1,5 +1,6 @@
 #include "app/FrameLoop.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/Display.h"
@@ -83,7 +84,12 @@ void DrawFrame() {
 void WaitFrame() {
   NextFrameTime += FRAME_TIME;
   int wait = static_cast<int>(NextFrameTime - static_cast<double>(sys::Millisecs()));
-  if (wait > 0) {
+  if (Paused) {
+    // Nothing moves while paused: the game sleeps until the desktop has news for it (the focus
+    // back, a close, a part of the window to show again), or a while has passed.
+    input::WaitForEvent(std::max(wait, PAUSED_WAIT_MS));
+    NextFrameTime = static_cast<double>(sys::Millisecs());
+  } else if (wait > 0) {
     sys::Delay(wait);
   } else {
     // A late frame is not made up: the schedule restarts from now.

@@ -8,6 +8,8 @@
 class TTable_A;
 
 constexpr double FRAME_TIME = static_cast<double>(1000.0f / 60.0f);
+// The longest sleep of a paused game between looks at the platform's events.
+constexpr int PAUSED_WAIT_MS = 100;
 constexpr float FADE_STEP = 1.0f / 21.0f;
 
 enum : uint8_t { MOUSE_UP = 0, MOUSE_HELD = 1, MOUSE_RELEASED = 2 };

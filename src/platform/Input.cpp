@@ -11,6 +11,8 @@
 #include "platform/Graphics.h"
 #include "platform/RenderContext.h"
 #include "platform/SeamState.h"
+#include "platform/System.h"
+#include "platform/TestSeams.h"
 
 namespace input {
 
@@ -358,6 +360,11 @@ void Pump() {
   for (auto it = range.first; it != range.second; ++it) DeliverScripted(it->second);
   st.script.erase(range.first, range.second);
   S().actionHits = std::exchange(S().arriving, {});
+}
+
+void WaitForEvent(int ms) {
+  if (seams::VirtualClockOn() || !SDL_WasInit(SDL_INIT_VIDEO)) return sys::Delay(ms);
+  SDL_WaitEventTimeout(nullptr, ms);
 }
 
 int KeyHit(int key) {

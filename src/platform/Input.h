@@ -33,6 +33,8 @@ enum Key : int {
 };
 
 void Pump();  // read pending platform events into the state below
+// Sleeps until a platform event is pending (left for the next Pump) or `ms` have passed.
+void WaitForEvent(int ms);
 
 int KeyHit(int key);  // hits since the last query of this key
 bool KeyDown(int key);
