@@ -7,6 +7,7 @@
 #include "audio/Audio.h"
 #include "data/BitmapFont.h"
 #include "data/GameText.h"
+#include "data/Language.h"
 #include "frontend/Backgrounds.h"
 #include "frontend/Title.h"
 #include "frontend/Widgets.h"
@@ -16,7 +17,7 @@
 namespace {
 
 std::string Local(const std::string& path) {
-  return LanguageFolder + path;
+  return LocalisedUrl(path);
 }
 std::string Pak(const std::string& path) {
   return "pak::Data/" + path;
@@ -100,6 +101,8 @@ void LoadImages() {
   ImgSoundText = Img(Local("Menu/SoundText.png"));
   ImgMusicText = Img(Local("Menu/MusicText.png"));
   ImgFullScreenText = Img(Local("Menu/FullScreenText.png"));
+  ImgSharpPixelsText = Img(Local("Menu/SharpPixelsText.png"));
+  ImgLanguageText = Img(Local("Menu/LanguageText.png"));
   ImgRelaxedModeText = Img(Local("Menu/RelaxedModeText.png"));
   ImgDeletePlayerText = Img(Local("Menu/DeletePlayerText.png"));
   ImgLevelText = Img(Local("Menu/LevelText.png"));

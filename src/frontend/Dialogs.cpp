@@ -86,7 +86,11 @@ void TDialog::Draw() {
     if (TextCentered == 1) tx = ImageW() / 2, ty = (ImageH() - Font->TextHeight(Text)) / 2;
     tx = static_cast<int>(tx * sx);
     ty = static_cast<int>(ty * sy);
-    gfx::SetScale(TextScaleX * sx, TextScaleY * sy);
+    // A text wider than the box leaves it drawn smaller, never over the box's edge.
+    const float room = static_cast<float>(ImageW() - 2 * (TextCentered == 1 ? 10 : Text_X));
+    const float wide = static_cast<float>(Font->TextWidth(Text)) * TextScaleX;
+    const float fit = wide > room && room > 0 ? room / wide : 1.0f;
+    gfx::SetScale(TextScaleX * fit * sx, TextScaleY * fit * sy);
     Font->Draw(Text, dx + tx, dy + ty, TextCentered);
     gfx::SetScale(sx, sy);
   }
