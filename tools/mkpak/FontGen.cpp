@@ -73,13 +73,17 @@ bool DrawsNames(const std::string& fontName) {
   return fontName == "ProfileFont" || fontName == "TutorialFont";
 }
 
-// Every character a text of any language uses, Latin-1, Latin Extended-A and the punctuation of
-// the languages' typography; with the letters of names where the font draws them. Space first:
+// Every character a text of any language uses, Latin-1, Latin Extended-A, the Russian and
+// Ukrainian alphabets and the punctuation of the languages' typography; with the letters of names
+// where the font draws them. Space first:
 // characters a font lacks draw as glyph 0, so they come out blank.
 std::vector<uint32_t> Repertoire(const Stage& stage, const std::string& fontName) {
   std::set<uint32_t> wanted;
   for (uint32_t c = 0x21; c <= 0x7E; ++c) wanted.insert(c);
   for (uint32_t c = 0xA0; c <= 0x17F; ++c) wanted.insert(c);
+  // The alphabets of the Cyrillic texts in both cases: titles are set in capitals at run time.
+  for (uint32_t c = 0x400; c <= 0x45F; ++c) wanted.insert(c);
+  for (uint32_t c : {0x490, 0x491}) wanted.insert(c);
   if (DrawsNames(fontName)) {
     for (uint32_t c = 0x180; c <= 0x24F; ++c) wanted.insert(c);
     for (uint32_t c = 0x400; c <= 0x4FF; ++c) wanted.insert(c);
