@@ -83,6 +83,12 @@ void LoadImages() {
   ImgProfileTable = Img(Local("Menu/ProfileTable.png"));
   ImgExitTable = Img(Local("Menu/ExitTable.png"));
   ImgGameModeTable = Img(Local("Menu/GameModeTable.png"));
+  ImgOptionsTitle = Img(Local("Menu/OptionsTableTitle.png"));
+  ImgRecordsTitle = Img(Local("Menu/RecordsTableTitle.png"));
+  ImgTrophyTitle = Img(Local("Menu/TrophyTableTitle.png"));
+  ImgProfileTitle = Img(Local("Menu/ProfileTableTitle.png"));
+  ImgExitTitle = Img(Local("Menu/ExitTableTitle.png"));
+  ImgGameModeTitle = Img(Local("Menu/GameModeTableTitle.png"));
 
   ImgBtnOk = Strip(Local("Menu/btnOk.png"), 142, 56, 3);
   DrawLoadingScreen(40);
@@ -153,6 +159,7 @@ void LoadImages() {
   Handles(false);
   for (int n = 1; n <= 8; ++n) {
     ImgPage[n] = Img(Local("Map/Page_" + N(n) + ".png"));
+    ImgPageTitle[n] = Img(Local("Map/PageTitle_" + N(n) + ".png"));
     if (n == 1) DrawLoadingScreen(70);
   }
   Handles(true);

@@ -182,6 +182,7 @@ void TQuitTable::Show() {
 
 void TQuitTable::DrawTable() {
   if (ImgExitTable) gfx::DrawImage(*ImgExitTable, x, y, 0);
+  gfx::DrawImage(ImgExitTitle, x, y);
   btnYes->SetPosition(static_cast<int>(x + 27), static_cast<int>(y + 108));
   btnNo->SetPosition(static_cast<int>(x + 167), static_cast<int>(y + 108));
   btnYes->Draw();

@@ -180,6 +180,7 @@ void TOptionsTable::DrawLanguage() {
 
 void TOptionsTable::DrawTable() {
   gfx::DrawImage(ImgOptionsTable, x, y);
+  gfx::DrawImage(ImgOptionsTitle, x, y);
   DrawOkButton(*btnOk, x + 150, y + RowY(ROW_COUNT - 1) + OK_BELOW_LAST_ROW);
   gfx::DrawImage(ImgSoundText, x + LABEL_X, y + RowY(ROW_SOUND));
   gfx::DrawImage(ImgMusicText, x + LABEL_X, y + RowY(ROW_MUSIC));
@@ -229,6 +230,7 @@ void TRecordsTable::UpdateTable() {
 
 void TRecordsTable::DrawTable() {
   gfx::DrawImage(ImgRecordsTable, x, y);
+  gfx::DrawImage(ImgRecordsTitle, x, y);
   DrawOkButton(*btnOk, x + 160, y + 290);
   Records.Draw(ProfileFont, static_cast<int>(x + 70), static_cast<int>(y + 83), 300, 39);
 }
@@ -313,6 +315,7 @@ void TTrophyTable::UpdateTable() {
 
 void TTrophyTable::DrawTable() {
   gfx::DrawImage(ImgTrophyTable, x, y);
+  gfx::DrawImage(ImgTrophyTitle, x, y);
   DrawOkButton(*btnOk, x + 210, y + 370);
   for (auto& t : TrophyList) t->Draw(static_cast<int>(x), static_cast<int>(y));
 }

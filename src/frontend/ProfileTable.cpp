@@ -261,6 +261,7 @@ void TProfileTable::UpdateConfirmDelete() {
 
 void TProfileTable::DrawTable() {
   if (ImgProfileTable) gfx::DrawImage(*ImgProfileTable, x, y, 0);
+  gfx::DrawImage(ImgProfileTitle, x, y);
   DrawButtonAt(*btnCancel, x + 42, y + 294);
   DrawButtonAt(*btnOk, x + 200, y + 294);
   switch (Mode) {

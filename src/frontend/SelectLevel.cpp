@@ -391,6 +391,7 @@ void TRelaxModeDialog::Choose(int relax) {
 
 void TRelaxModeDialog::DrawTable() {
   if (ImgGameModeTable) gfx::DrawImage(*ImgGameModeTable, x, y, 0);
+  gfx::DrawImage(ImgGameModeTitle, x, y);
   if (TutorialFont)
     TutorialFont->Draw(Text, static_cast<int>(x + 186), static_cast<int>(y + 70), 1);
   btnRelax->SetPosition(static_cast<int>(x + 41), static_cast<int>(y + 125));

@@ -22,7 +22,9 @@ bool StartsWith(const std::string& s, const std::string& head) {
 // Files of the default language that carry no words: the other languages take them from it.
 bool Wordless(const std::string& path) {
   for (const char* head : {"Fonts/", "Menu/Levels", "Menu/Title.xml", "Menu/LoadBar2.png",
-                           "Menu/SLTable.png", "Comix/"})
+                           "Menu/SLTable.png", "Menu/OptionsTable.png", "Menu/RecordsTable.png",
+                           "Menu/TrophyTable.png", "Menu/ProfileTable.png", "Menu/ExitTable.png",
+                           "Menu/GameModeTable.png", "Map/Page_", "Comix/"})
     if (StartsWith(path, head))
       return std::string(head) != "Comix/" || path.find("Comix/d") == std::string::npos;
   return false;

@@ -68,20 +68,27 @@ void InnerArea(Svg& svg, const TableSpec& t) {
   }
 }
 
+// The words over a table: its title and, below it, its question.
+constexpr int kTitleHeight = 104;
+
 void Build(Stage& stage, const TableSpec& t) {
   Svg svg(t.w, t.h);
   Panel(svg, t.w, t.h, t.seed);
   InnerArea(svg, t);
   const Picture panel = svg.Render();
   if (t.title.empty()) return stage.PutPng("Data/" + t.member, panel);
+  // The wooden panel is shipped once; each language's words are a picture the game draws over
+  // it, "<table>Title.png".
+  stage.PutPng(Localised(kDefaultLanguage, t.member), panel);
+  const std::string title = t.member.substr(0, t.member.size() - 4) + "Title.png";
   for (const std::string& language : Languages(stage)) {
-    Picture p = panel;
+    Picture p(t.w, kTitleHeight);
     Lettering(p, Caption(stage, language, t.title), (t.w - 10) / 2, 44, Letter::Title, 40,
               t.w - 110);
     if (!t.text.empty())
       Lettering(p, Caption(stage, language, t.text), (t.w - 10) / 2, 82, Letter::Label, 24,
                 t.w - 70);
-    stage.PutPng(Localised(language, t.member), p);
+    stage.PutPng(Localised(language, title), p);
   }
 }
 

@@ -271,13 +271,18 @@ void Parchment(SvgDoc& d) {
         "' fill='none' stroke='#ffffff' stroke-opacity='0.5' stroke-width='1.5'/>");
 }
 
-void Caption(mkpak::Picture& page, const std::string& text) {
+// A page's name, drawn by the game over the page: the pages are shipped once, their names in
+// each language.
+constexpr int kCaptionH = 48;
+mkpak::Picture Caption(const std::string& text) {
+  mkpak::Picture caption(kPageW, kCaptionH);
   mkpak::TextStyle style = mkpak::GameFontStyle("TutorialFont");
   while (mkpak::TextWidth(text, style) > kPageW - 30 && style.pixelSize > 12) --style.pixelSize;
-  mkpak::DrawText(page, text, kPageW / 2, 24, style);
+  mkpak::DrawText(caption, text, kPageW / 2, 24, style);
+  return caption;
 }
 
-mkpak::Picture PageDrawing(const Page& p, const std::string& name) {
+mkpak::Picture PageDrawing(const Page& p) {
   double radius = PageRadius(p);
   SvgDoc d;
   Parchment(d);
@@ -302,12 +307,10 @@ mkpak::Picture PageDrawing(const Page& p, const std::string& name) {
           "' fill='none' stroke='#7a4e22' stroke-opacity='0.8' stroke-width='1.6' "
           "stroke-dasharray='5 4'/>");
   d.Raw("</g>");
-  mkpak::Picture page = Render(d, 0, 0, kPageW, kPageH);
-  Caption(page, name);
-  return page;
+  return Render(d, 0, 0, kPageW, kPageH);
 }
 
-mkpak::Picture ClosingPage(const std::string& caption) {
+mkpak::Picture ClosingPage() {
   SvgDoc d;
   Parchment(d);
   const auto& pages = Pages();
@@ -317,9 +320,7 @@ mkpak::Picture ClosingPage(const std::string& caption) {
           d.Rad({{0, "#fff3c0", 0.9}, {1, "#ffd54a", 0}}) + "'/>");
     PlaceRelic(d, pages[i].relic, x, y, 25);
   }
-  mkpak::Picture page = Render(d, 0, 0, kPageW, kPageH);
-  Caption(page, caption);
-  return page;
+  return Render(d, 0, 0, kPageW, kPageH);
 }
 
 mkpak::Picture ArtefactPicture(const Page& p) {
@@ -374,15 +375,18 @@ void BuildBook(mkpak::Stage& st) {
   int n = 0;
   for (const Page& p : Pages()) {
     std::string num = std::to_string(++n), folder = "Data/Map/Page" + num + "/";
+    st.PutPng(mkpak::LanguageMember(mkpak::kDefaultLanguage) + "Map/Page_" + num + ".png",
+              PageDrawing(p));
     for (const std::string& language : mkpak::Languages(st))
-      st.PutPng(mkpak::LanguageMember(language) + "Map/Page_" + num + ".png",
-                PageDrawing(p, mkpak::ui::Caption(st, language, p.caption)));
+      st.PutPng(mkpak::LanguageMember(language) + "Map/PageTitle_" + num + ".png",
+                Caption(mkpak::ui::Caption(st, language, p.caption)));
     st.PutPng(folder + "Artefact_" + num + ".png", ArtefactPicture(p));
     st.PutPng(folder + "Parts_" + num + ".png", PieceStrip(p));
   }
+  st.PutPng(mkpak::LanguageMember(mkpak::kDefaultLanguage) + "Map/Page_8.png", ClosingPage());
   for (const std::string& language : mkpak::Languages(st))
-    st.PutPng(mkpak::LanguageMember(language) + "Map/Page_8.png",
-              ClosingPage(mkpak::ui::Caption(st, language, "book_complete")));
+    st.PutPng(mkpak::LanguageMember(language) + "Map/PageTitle_8.png",
+              Caption(mkpak::ui::Caption(st, language, "book_complete")));
   st.PutText("Data/Map/Book.xml", BookXml(st));
 }
 
