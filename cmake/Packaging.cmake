@@ -25,9 +25,20 @@ set_property(SOURCE src/app/CommandLine.cpp APPEND PROPERTY COMPILE_DEFINITIONS
 
 # Desktop entry, metainfo and manual page, with the version and date filled in.
 set(PKG_OUT ${CMAKE_BINARY_DIR}/packaging)
-set(PALMORA_DESKTOP ${CMAKE_SOURCE_DIR}/packaging/${PALMORA_APP_ID}.desktop)
+set(PALMORA_DESKTOP ${PKG_OUT}/${PALMORA_APP_ID}.desktop)
 configure_file(packaging/${PALMORA_APP_ID}.metainfo.xml.in
-               ${PKG_OUT}/${PALMORA_APP_ID}.metainfo.xml @ONLY)
+               ${PKG_OUT}/${PALMORA_APP_ID}.metainfo.en.xml @ONLY)
+# Both in every language of packaging/lang/.
+file(GLOB PACKAGING_TRANSLATIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/lang/*.txt)
+add_custom_command(
+  OUTPUT ${PALMORA_DESKTOP} ${PKG_OUT}/${PALMORA_APP_ID}.metainfo.xml
+  COMMAND mkpak --desktop ${CMAKE_SOURCE_DIR}/packaging/${PALMORA_APP_ID}.desktop
+          ${PKG_OUT}/${PALMORA_APP_ID}.metainfo.en.xml ${CMAKE_SOURCE_DIR}/packaging/lang
+          ${PALMORA_DESKTOP} ${PKG_OUT}/${PALMORA_APP_ID}.metainfo.xml
+  DEPENDS mkpak ${CMAKE_SOURCE_DIR}/packaging/${PALMORA_APP_ID}.desktop
+          ${PKG_OUT}/${PALMORA_APP_ID}.metainfo.en.xml ${PACKAGING_TRANSLATIONS}
+  COMMENT "Writing the desktop entry and metainfo in every language"
+  VERBATIM)
 configure_file(packaging/palmora.6.in ${PKG_OUT}/palmora.6 @ONLY)
 configure_file(packaging/changelog.Debian.in ${PKG_OUT}/changelog.Debian @ONLY)
 file(STRINGS packaging/changelog.Debian.in LATEST_CHANGE LIMIT_COUNT 1)
@@ -57,6 +68,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(desktop_files ALL
   DEPENDS ${ICON_OUT}/hicolor/scalable/apps/${PALMORA_APP_ID}.svg ${PKG_OUT}/palmora.6.gz
+          ${PALMORA_DESKTOP} ${PKG_OUT}/${PALMORA_APP_ID}.metainfo.xml
           ${PKG_OUT}/changelog.Debian.gz)
 
 # Screenshots of the game itself, taken headless by a scripted first session, for a software

@@ -320,6 +320,7 @@ void TPage::Draw() {
   if (PageImage)
     gfx::DrawImage(*PageImage, static_cast<float>(TBook::PAGE_X),
                    static_cast<float>(TBook::PAGE_Y));
+  gfx::DrawImage(TitleImage, static_cast<float>(TBook::PAGE_X), static_cast<float>(TBook::PAGE_Y));
   for (const PieceRef& p : PieceList)
     if (p->IsActive()) p->Draw();
 }
@@ -350,6 +351,7 @@ void TBook::LoadFromXml(const std::string& url) {
     page->y = xml::AttrInt(pageNode, "y");
     page->Name = xml::Attr(pageNode, "name");
     page->PageImage = ImgPage[i + 1];
+    page->TitleImage = ImgPageTitle[i + 1];
     page->ArtefactImage = ImgArtefact[i + 1];
     const gfx::ImageRef& parts = ImgParts[i + 1];
     int k = 0;
@@ -461,8 +463,8 @@ void TBook::Update() {
 
 void TBook::Draw() {
   if (Complete == 1) {
-    if (ImgPage[8])
-      gfx::DrawImage(*ImgPage[8], static_cast<float>(PAGE_X), static_cast<float>(PAGE_Y));
+    for (const ImageRef& picture : {ImgPage[8], ImgPageTitle[8]})
+      gfx::DrawImage(picture, static_cast<float>(PAGE_X), static_cast<float>(PAGE_Y));
   } else if (Page) {
     Page->Draw();
   }

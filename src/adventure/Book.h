@@ -100,6 +100,7 @@ class TPage {
   int x = 0, y = 0;  // where the artefact first shows
   std::string Name;
   gfx::ImageRef PageImage;
+  gfx::ImageRef TitleImage;  // the page's name, over it
   gfx::ImageRef ArtefactImage;
   std::list<PieceRef> PieceList;
   int MinStage = 1000;

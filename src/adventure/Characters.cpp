@@ -15,6 +15,8 @@ constexpr float OPEN_SCALE = 0.8f;
 constexpr float OPEN_GROW = 0.014f, OPEN_FADE = 0.07f;
 constexpr float CLOSE_SHRINK = 0.02f, CLOSE_FADE = 0.1f;
 constexpr int TEXT_X = 15, TEXT_Y = 15;
+// Under a speech text: the box's bottom rim and the tail below it.
+constexpr int SPEECH_ROOM_BELOW = 56;
 
 float SinDeg(int degrees) {
   return static_cast<float>(std::sin(degrees * std::numbers::pi / 180.0));
@@ -36,6 +38,7 @@ void TCharacter::Setup(gfx::ImageRef image, float handleX, int showX, int hideX,
   Dialog = std::make_shared<TDialog>();
   Dialog->Init(std::move(box), boxX, boxY, nullptr);  // a speech box plays no sound
   if (Dialog->Image) Dialog->Image->SetHandle(0, 0);
+  Dialog->FitFromTop = 1;  // the tail keeps pointing at the speaker
   Dialog->SetTransformCenter(centreX, centreY);
   SetHide();
   Show();
@@ -56,6 +59,7 @@ void TCharacter::SetShow() {
 void TCharacter::Say(const std::string& text) {
   if (Dialog->Active) StopDialog();
   Dialog->SetText(text, TEXT_X, TEXT_Y);
+  Dialog->FitHeightToText(SPEECH_ROOM_BELOW);
   Dialog->Active = 1;
   Dialog->Complete = 0;
   Dialog->State = BOX_OPENING;

@@ -42,7 +42,10 @@ void TShopDialog::UpdateAnim() {
   }
 }
 
-void TShopDialog::SetInfo(const std::string& title, const std::string& price) {
+void TShopDialog::SetInfo(const std::string& name, const std::string& price) {
+  // A long name takes two lines rather than run past the box's edges.
+  const std::string title =
+      Font ? WrapText(*Font, name, static_cast<int>((ImageW() - 16) / txt1_sc)) : name;
   const int h1 = Font ? static_cast<int>(Font->TextHeight(title) * txt1_sc) : 0;
   const int h2 = Font ? Font->TextHeight(price) : 0;
   const int w2 = Font ? Font->TextWidth(price) : 0;

@@ -8,6 +8,7 @@
 #include "audio/Audio.h"
 #include "boards/frame/PauseTable.h"
 #include "data/GameText.h"
+#include "data/Language.h"
 #include "data/PakFile.h"
 #include "data/Profile.h"
 #include "data/Resources.h"
@@ -91,13 +92,14 @@ void StartUp() {
   ResetFrameLoop();
   CheckSingleInstance("Palmora");
   DataPak = OpenPak("Data.pak");
-  LanguageFolder = ReadLanguageFolder("pak::Data/Languages/Local.txt");
+  DefaultLanguageFolder = ReadLanguageFolder("pak::Data/Languages/Local.txt");
+  LanguageFolder = DefaultLanguageFolder;
   // The adventure and its book are required: without them no stage or piece could ever pay.
   RequireXml("pak::Data/Levels/Adventure.xml", "levels");
   RequireXml("pak::Data/Map/Book.xml", "book");
   TAdventure::LoadData("pak::Data/Levels/Adventure.xml");
-  GameText.Load(LanguageFolder + "Text.xml");
-  LoadSettings();
+  LoadSettings();  // first: it holds the player's language
+  UseLanguage();
   rnd::Seed(static_cast<uint32_t>(sys::Millisecs()));
   display::SetTitle(GameText.Find("GAME_TITLE"));
   InitGraphics(800, 600, FullScreen);

@@ -130,6 +130,11 @@ int TBitmapFont::GetIndex(char32_t ch) {
   return pos == std::u32string::npos ? 0 : static_cast<int>(pos);
 }
 
+bool TBitmapFont::Draws(char32_t ch) {
+  const int g = GetIndex(ch);
+  return g != 0 || (!Id.empty() && Id[0] == ch);
+}
+
 int TBitmapFont::Advance(int g) const {
   return static_cast<size_t>(g) < XAdvance.size() ? XAdvance[g] : 0;
 }
@@ -178,6 +183,7 @@ void TBitmapFont::Draw(const std::string& text, int x, int y, uint8_t align) {
       continue;
     }
     const int g = GetIndex(c);
+    if (g == 0 && (Id.empty() || Id[0] != c)) ++MissingGlyphs;
     if (static_cast<size_t>(g) < XAdvance.size())
       DrawGlyph(g, x + XOffset[g] * sx + cx, y + YOffset[g] * sy + cy);
     cx += (Advance(g) + PaddingH) * sx;
@@ -192,4 +198,32 @@ void TBitmapFont::DrawGlyph(int g, float x, float y) {
 void TBitmapFont::SetSpacing(int h, int v) {
   PaddingH = static_cast<uint16_t>(h);
   PaddingV = static_cast<uint16_t>(v);
+}
+
+std::string WrapText(TBitmapFont& font, const std::string& text, int maxWidth) {
+  std::string out, line, word;
+  auto endLine = [&] {
+    out += (out.empty() ? "" : "\n") + line;
+    line.clear();
+  };
+  auto addWord = [&] {
+    const std::string joined = line.empty() ? word : line + " " + word;
+    if (!line.empty() && font.TextWidth(joined) > maxWidth) {
+      endLine();
+      line = word;
+    } else {
+      line = joined;
+    }
+    word.clear();
+  };
+  for (size_t at = 0; at <= text.size(); ++at) {
+    const char c = at < text.size() ? text[at] : '\n';
+    if (c == ' ' || c == '\n') {
+      addWord();
+      if (c == '\n') endLine();
+    } else {
+      word += c;
+    }
+  }
+  return out;
 }

@@ -33,6 +33,10 @@ class TBitmapFont {
   virtual int LoadFromXML(const std::string& url);
   virtual int LoadFromXMLNode(xmlNode* node);
   virtual int GetIndex(char32_t ch);
+  // Whether the font has a glyph of its own for the character (glyph 0 stands in for the rest).
+  bool Draws(char32_t ch);
+  // Characters drawn so far, by any font, that it had no glyph for.
+  static inline int MissingGlyphs = 0;
   // Width in font pixels of one line (1-based) or, for -1, of the widest line.
   virtual int TextWidth(const std::string& text, int line = -1);
   virtual int TextHeight(const std::string& text);
@@ -50,3 +54,7 @@ class TBitmapFont {
   void ReadChars(const xmlNode* node);
   int Advance(int g) const;
 };
+
+// The text with its lines broken at spaces so that none is wider than maxWidth in the font
+// (a single word wider than that keeps a line of its own).
+std::string WrapText(TBitmapFont& font, const std::string& text, int maxWidth);

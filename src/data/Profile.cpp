@@ -13,6 +13,7 @@
 #include "audio/Audio.h"
 #include "data/GameText.h"
 #include "data/IniFile.h"
+#include "data/Language.h"
 #include "frontend/Widgets.h"
 #include "platform/Files.h"
 #include "platform/Stream.h"
@@ -247,7 +248,8 @@ bool SaveSettings() {
   ini->WriteStrings("Setting", {{"Player", PlayerName},
                                 {"FullScreen", std::to_string(SavedFullScreen)},
                                 {"Sound", volume[0]},
-                                {"Music", volume[1]}});
+                                {"Music", volume[1]},
+                                {"Language", LanguageChoice}});
   if (ini->Close() == 0) return Unsaved(SETTINGS, SettingFile, ini->SaveError);
   return Saved(SETTINGS);
 }
@@ -268,6 +270,7 @@ void LoadSettings() {
   FullScreen = static_cast<uint8_t>(std::clamp(ini->ReadInt("Setting", "FullScreen", 1), 0, 1));
   Sound::SetVolume(ReadVolume(*ini, "Sound"));
   Music::SetVolume(ReadVolume(*ini, "Music"));
+  LanguageChoice = ini->ReadString("Setting", "Language", "");
   ini->Close();
   ApplyCommandLineMode();
 }

@@ -7,6 +7,7 @@
 #include "audio/Audio.h"
 #include "data/BitmapFont.h"
 #include "data/GameText.h"
+#include "data/Language.h"
 #include "frontend/Backgrounds.h"
 #include "frontend/Title.h"
 #include "frontend/Widgets.h"
@@ -16,7 +17,7 @@
 namespace {
 
 std::string Local(const std::string& path) {
-  return LanguageFolder + path;
+  return LocalisedUrl(path);
 }
 std::string Pak(const std::string& path) {
   return "pak::Data/" + path;
@@ -82,6 +83,12 @@ void LoadImages() {
   ImgProfileTable = Img(Local("Menu/ProfileTable.png"));
   ImgExitTable = Img(Local("Menu/ExitTable.png"));
   ImgGameModeTable = Img(Local("Menu/GameModeTable.png"));
+  ImgOptionsTitle = Img(Local("Menu/OptionsTableTitle.png"));
+  ImgRecordsTitle = Img(Local("Menu/RecordsTableTitle.png"));
+  ImgTrophyTitle = Img(Local("Menu/TrophyTableTitle.png"));
+  ImgProfileTitle = Img(Local("Menu/ProfileTableTitle.png"));
+  ImgExitTitle = Img(Local("Menu/ExitTableTitle.png"));
+  ImgGameModeTitle = Img(Local("Menu/GameModeTableTitle.png"));
 
   ImgBtnOk = Strip(Local("Menu/btnOk.png"), 142, 56, 3);
   DrawLoadingScreen(40);
@@ -100,6 +107,8 @@ void LoadImages() {
   ImgSoundText = Img(Local("Menu/SoundText.png"));
   ImgMusicText = Img(Local("Menu/MusicText.png"));
   ImgFullScreenText = Img(Local("Menu/FullScreenText.png"));
+  ImgSharpPixelsText = Img(Local("Menu/SharpPixelsText.png"));
+  ImgLanguageText = Img(Local("Menu/LanguageText.png"));
   ImgRelaxedModeText = Img(Local("Menu/RelaxedModeText.png"));
   ImgDeletePlayerText = Img(Local("Menu/DeletePlayerText.png"));
   ImgLevelText = Img(Local("Menu/LevelText.png"));
@@ -150,6 +159,7 @@ void LoadImages() {
   Handles(false);
   for (int n = 1; n <= 8; ++n) {
     ImgPage[n] = Img(Local("Map/Page_" + N(n) + ".png"));
+    ImgPageTitle[n] = Img(Local("Map/PageTitle_" + N(n) + ".png"));
     if (n == 1) DrawLoadingScreen(70);
   }
   Handles(true);

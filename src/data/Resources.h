@@ -30,15 +30,17 @@ inline ImageRef ImgBtnResume, ImgBtnMainMenu, ImgBtnMenu, ImgBtnStart, ImgBtnFre
 // Photos and level selection.
 inline std::array<ImageRef, 4> ImgFoto;  // [1..3]
 inline ImageRef ImgBtnSLBack, ImgBtnSLPlay, ImgSLTable;
-// Tables.
+// Tables, and the words drawn over each (its title, the quit table's question).
 inline ImageRef ImgOptionsTable, ImgRecordsTable, ImgTrophyTable, ImgProfileTable, ImgExitTable,
     ImgGameModeTable;
+inline ImageRef ImgOptionsTitle, ImgRecordsTitle, ImgTrophyTitle, ImgProfileTitle, ImgExitTitle,
+    ImgGameModeTitle;
 // Dialog buttons.
 inline ImageRef ImgBtnOk, ImgBtnCancel, ImgBtnYes, ImgBtnNo, ImgBtnDelete, ImgBtnNew, ImgBtnPlay,
     ImgBtnSkip, ImgBtnRelax, ImgBtnTimed;
 // Captions.
-inline ImageRef ImgTextField, ImgSoundText, ImgMusicText, ImgFullScreenText, ImgRelaxedModeText,
-    ImgDeletePlayerText, ImgLevelText, ImgScoreText;
+inline ImageRef ImgTextField, ImgSoundText, ImgMusicText, ImgFullScreenText, ImgSharpPixelsText,
+    ImgRelaxedModeText, ImgLanguageText, ImgDeletePlayerText, ImgLevelText, ImgScoreText;
 // Common menu parts.
 inline ImageRef ImgPauseTable, ImgMenuTable, ImgBtnTrophy, ImgBtnRecords, ImgTextBox, ImgSliderBack,
     ImgSlider, ImgCheckBox, ImgBtnArrowL, ImgBtnArrowR, ImgLevelClose, ImgFotoFrame;
@@ -47,10 +49,11 @@ inline ImageRef ImgTipTable1, ImgTipTable2, ImgShamanHelp, ImgTipArrowBig, ImgGl
     ImgGlowTimer, ImgGlowBin, ImgGlowButton, ImgGlowTileMatch3, ImgGlowTileCollapse,
     ImgGlowTilePuzzle, ImgGlowGroupCollapse, ImgTipArrow, ImgTipLine;
 // Trophies, book pages, artefacts and their pieces.
-inline std::array<ImageRef, 8> ImgTrophy;    // [1..7]
-inline std::array<ImageRef, 9> ImgPage;      // [1..8]
-inline std::array<ImageRef, 8> ImgArtefact;  // [1..7]
-inline std::array<ImageRef, 8> ImgParts;     // [1..7]
+inline std::array<ImageRef, 8> ImgTrophy;     // [1..7]
+inline std::array<ImageRef, 9> ImgPage;       // [1..8]
+inline std::array<ImageRef, 9> ImgPageTitle;  // [1..8], the page's name drawn over it
+inline std::array<ImageRef, 8> ImgArtefact;   // [1..7]
+inline std::array<ImageRef, 8> ImgParts;      // [1..7]
 // Shop and characters.
 inline std::array<ImageRef, 16> ImgItem;  // [1..15]
 inline ImageRef ImgJess, ImgShaman, ImgShopTable, ImgDialogTable1, ImgDialogTable2, ImgCoins;

@@ -1,5 +1,7 @@
 #include "frontend/Dialogs.h"
 
+#include <algorithm>
+
 #include "audio/Audio.h"
 #include "data/BitmapFont.h"
 #include "data/Resources.h"
@@ -45,6 +47,33 @@ void TDialog::SetCenterPosition(int cx, int cy) {
   SetPosition(cx - ImageW() / 2, cy - ImageH() / 2);
 }
 
+namespace {
+
+// The rim at the top and the bottom of a box picture, kept whole when the box is shortened (the
+// bottom one holds a speech box's tail).
+constexpr int BOX_TOP = 30, BOX_BOTTOM = 50;
+
+// The picture shortened to height h: its top and bottom rims as drawn, the middle squeezed
+// between them; (sx, sy) is the scale the box is drawn at.
+void DrawShortened(const gfx::Image& img, int x, int y, int h, float sx, float sy) {
+  const int w = img.Width(), full = img.Height(), middle = h - BOX_TOP - BOX_BOTTOM;
+  gfx::DrawImageRect(img, x, y, 0, 0, w, BOX_TOP);
+  gfx::SetScale(sx,
+                sy * static_cast<float>(middle) / static_cast<float>(full - BOX_TOP - BOX_BOTTOM));
+  gfx::DrawImageRect(img, x, y + BOX_TOP * sy, 0, BOX_TOP, w, full - BOX_TOP - BOX_BOTTOM);
+  gfx::SetScale(sx, sy);
+  gfx::DrawImageRect(img, x, y + (h - BOX_BOTTOM) * sy, 0, full - BOX_BOTTOM, w, BOX_BOTTOM);
+}
+
+}  // namespace
+
+void TDialog::FitHeightToText(int roomBelow) {
+  BoxH = 0;
+  if (!Image || !Font || Text.empty()) return;
+  const int h = Text_Y + static_cast<int>(Font->TextHeight(Text) * TextScaleY) + roomBelow;
+  if (h < Image->Height()) BoxH = std::max(h, BOX_TOP + BOX_BOTTOM + 10);
+}
+
 void TDialog::SetImage(gfx::ImageRef image) {
   if (image) Image = std::move(image);
 }
@@ -79,14 +108,23 @@ void TDialog::Draw() {
   float sx, sy;
   gfx::GetScale(sx, sy);
   const int dx = static_cast<int>(x + Handle_x * (1.0f - sx));
-  const int dy = static_cast<int>(y + Handle_y * (1.0f - sy));
-  if (Image) gfx::DrawImage(*Image, dx, dy, 0);
+  const int dy =
+      static_cast<int>(y + Handle_y * (1.0f - sy) +
+                       (Image && BoxH && FitFromTop ? (Image->Height() - BoxH) * sy : 0));
+  if (Image && BoxH)
+    DrawShortened(*Image, dx, dy, BoxH, sx, sy);
+  else if (Image)
+    gfx::DrawImage(*Image, dx, dy, 0);
   if (Font && !Text.empty()) {
     int tx = Text_X, ty = Text_Y;
     if (TextCentered == 1) tx = ImageW() / 2, ty = (ImageH() - Font->TextHeight(Text)) / 2;
     tx = static_cast<int>(tx * sx);
     ty = static_cast<int>(ty * sy);
-    gfx::SetScale(TextScaleX * sx, TextScaleY * sy);
+    // A text wider than the box leaves it drawn smaller, never over the box's edge.
+    const float room = static_cast<float>(ImageW() - 2 * (TextCentered == 1 ? 10 : Text_X));
+    const float wide = static_cast<float>(Font->TextWidth(Text)) * TextScaleX;
+    const float fit = wide > room && room > 0 ? room / wide : 1.0f;
+    gfx::SetScale(TextScaleX * fit * sx, TextScaleY * fit * sy);
     Font->Draw(Text, dx + tx, dy + ty, TextCentered);
     gfx::SetScale(sx, sy);
   }

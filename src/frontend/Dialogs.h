@@ -34,13 +34,22 @@ class TDialog {
   virtual void SetImage(gfx::ImageRef image);
   virtual void SetTransformCenter(int hx, int hy) { Handle_x = hx, Handle_y = hy; }
   virtual void Close() { State = 2; }
+  // Shortens the box to its text, with `roomBelow` pixels under the text (its buttons), as a
+  // comic's balloon fits its words; never taller than the picture.
+  void FitHeightToText(int roomBelow);
   virtual void UpdateAnim();
   virtual void Update();
   virtual void Draw();
 
  protected:
   int ImageW() const { return Image ? Image->Width() : 0; }
-  int ImageH() const { return Image ? Image->Height() : 0; }
+  int ImageH() const { return BoxH ? BoxH : Image ? Image->Height() : 0; }
+  int BoxH = 0;  // the fitted height, 0 for the picture's own
+
+ public:
+  uint8_t FitFromTop = 0;  // a fitted box loses its top part, not its bottom (a speech box's tail)
+
+ protected:
   // Draws a dialog's button at the dialog's opacity.
   void DrawButton(TButton* button) const;
 };

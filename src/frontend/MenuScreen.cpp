@@ -39,9 +39,8 @@ void DrawTextButton(TButton& b, const std::string& text, int tx, int ty, float s
     gfx::SetAlpha(b.Alpha);
     gfx::DrawImage(*b.image, b.x, b.y, 0);
   }
-  if (TutorialFont) {
+  if (TutorialFont) {  // at full strength at rest too: the words lie on a busy painting
     gfx::SetScale(scale, scale);
-    gfx::SetAlpha(0.5f + 0.5f * b.Alpha);
     TutorialFont->Draw(text, tx, ty, 1);
     gfx::SetScale(1.0f, 1.0f);
   }
@@ -183,6 +182,7 @@ void TQuitTable::Show() {
 
 void TQuitTable::DrawTable() {
   if (ImgExitTable) gfx::DrawImage(*ImgExitTable, x, y, 0);
+  gfx::DrawImage(ImgExitTitle, x, y);
   btnYes->SetPosition(static_cast<int>(x + 27), static_cast<int>(y + 108));
   btnNo->SetPosition(static_cast<int>(x + 167), static_cast<int>(y + 108));
   btnYes->Draw();
@@ -293,10 +293,10 @@ void MenuDraw() {
   gfx::Cls();
   DrawMenuFon(0);
   if (!IntroScreen) {
-    gfx::SetAlpha(0.85f);
-    if (TutorialFont) TutorialFont->Draw(HelloText + ", " + PlayerName + "!", 7, 5, 0);
+    // No greeting until there is a name to greet.
+    if (TutorialFont && !PlayerName.empty())
+      TutorialFont->Draw(HelloText + ", " + PlayerName + "!", 7, 5, 0);
     ChangePlayerButton->Draw();
-    gfx::SetAlpha(1.0f);
     TrophyButton->Draw();
     RecordsButton->Draw();
   }

@@ -11,6 +11,7 @@
 #include "data/BitmapFont.h"
 #include "data/GameText.h"
 #include "data/IniFile.h"
+#include "data/Language.h"
 #include "data/Profile.h"
 #include "data/Resources.h"
 #include "frontend/Dialogs.h"
@@ -18,6 +19,7 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Stream.h"
+#include "platform/System.h"
 
 namespace {
 
@@ -67,8 +69,11 @@ TOptionsTable::TOptionsTable() {
   MusicSlider = TSlider::Create(ImgSliderBack, ImgSlider, 0, 0, 18, 18, 0.0f);
   FullScreenBox = TCheckBox::Create(ImgCheckBox, 0, 0);
   RelaxModeBox = TCheckBox::Create(ImgCheckBox, 0, 0);
-  HandleMidLeft(ImgFullScreenText);
-  HandleMidLeft(ImgRelaxedModeText);
+  btnLanguageL = TButton::Create(ImgBtnArrowL, 0, 0);
+  btnLanguageR = TButton::Create(ImgBtnArrowR, 0, 0);
+  for (const gfx::ImageRef& label :
+       {ImgSoundText, ImgMusicText, ImgFullScreenText, ImgRelaxedModeText, ImgLanguageText})
+    HandleMidLeft(label);
 }
 
 void TOptionsTable::Show() {
@@ -77,12 +82,19 @@ void TOptionsTable::Show() {
   MusicSlider->SetValue(Music::GetVolume());
   FullScreenBox->SetChecked(FullScreen != 0);
   RelaxModeBox->SetChecked(RelaxMode != 0);
+  const auto& languages = GameLanguages();
+  for (size_t i = 0; i < languages.size(); ++i)
+    if (LanguageInUse == languages[i].folder) Spoken = i;
+  Language = Spoken;
 }
 
 void TOptionsTable::UpdateTable() {
-  RelaxModeBox->Key.Activ = GameState == STATE_MENU;  // a running level keeps its mode
+  // A running level keeps its mode, and its language: a new language starts the game anew.
+  const uint8_t inMenu = GameState == STATE_MENU;
+  RelaxModeBox->Key.Activ = btnLanguageL->Activ = btnLanguageR->Activ = inMenu;
   UpdateOkButton(*btnOk, *this,
-                 {&SoundSlider->Key, &MusicSlider->Key, &FullScreenBox->Key, &RelaxModeBox->Key});
+                 {&SoundSlider->Key, &MusicSlider->Key, &FullScreenBox->Key, &RelaxModeBox->Key,
+                  btnLanguageL.get(), btnLanguageR.get()});
   SoundSlider->Update();
   if (SoundSlider->Activ) Sound::SetVolume(SoundSlider->GetValue());
   MusicSlider->Update();
@@ -102,40 +114,102 @@ void TOptionsTable::UpdateTable() {
     Click();
     RelaxMode = RelaxModeBox->state;
   }
+  UpdateLanguage();
 }
 
+void TOptionsTable::UpdateLanguage() {
+  btnLanguageL->Update();
+  btnLanguageR->Update();
+  const size_t count = GameLanguages().size();
+  for (const auto& [button, step] :
+       {std::pair{btnLanguageL, count - 1}, std::pair{btnLanguageR, size_t{1}}})
+    if (button->Pressed()) {
+      Click();
+      Language = (Language + step) % count;
+      button->Reset();
+    }
+}
+
+namespace {
+constexpr int LABEL_X = 68, BOX_X = 110, BOX_LABEL_X = 158, CONTROL_X = 280;
+// The language's name between two arrows, clear of the label on the left.
+constexpr int LANGUAGE_X = 286, ARROW_SPREAD = 86;
+constexpr int OK_BELOW_LAST_ROW = 56;
+}  // namespace
+
 void TOptionsTable::PlaceWidgets() {
-  SoundSlider->SetPosition(static_cast<int>(x + 280), static_cast<int>(y + 94));
-  MusicSlider->SetPosition(static_cast<int>(x + 280), static_cast<int>(y + 150));
-  FullScreenBox->SetPosition(static_cast<int>(x + 110), static_cast<int>(y + 190));
-  RelaxModeBox->SetPosition(static_cast<int>(x + 110), static_cast<int>(y + 234));
+  auto at = [this](int dx, int row, int dy = 0) {
+    return std::pair{static_cast<int>(x + dx), static_cast<int>(y + RowY(row) + dy)};
+  };
+  auto place = [](auto& widget, std::pair<int, int> p) { widget->SetPosition(p.first, p.second); };
+  place(SoundSlider, at(CONTROL_X, ROW_SOUND));
+  place(MusicSlider, at(CONTROL_X, ROW_MUSIC));
+  // check boxes and arrows are placed by their top-left corner
+  place(FullScreenBox, at(BOX_X, ROW_FULL_SCREEN, -16));
+  place(RelaxModeBox, at(BOX_X, ROW_RELAXED, -16));
+  place(btnLanguageL, at(LANGUAGE_X - ARROW_SPREAD - 16, ROW_LANGUAGE, -16));
+  place(btnLanguageR, at(LANGUAGE_X + ARROW_SPREAD - 16, ROW_LANGUAGE, -16));
+}
+
+namespace {
+
+// Centred on x with its top at y, drawn smaller where it is wider than `room`.
+void DrawFitted(const FontRef& font, const std::string& text, float x, float y, int room) {
+  if (!font) return;
+  const int width = font->TextWidth(text);
+  const float scale = width > room ? static_cast<float>(room) / static_cast<float>(width) : 1.0f;
+  gfx::SetScale(scale, scale);
+  font->Draw(text, static_cast<int>(x), static_cast<int>(y + font->FontSize * (1.0f - scale) / 2),
+             1);
+  gfx::SetScale(1.0f, 1.0f);
+}
+
+}  // namespace
+
+void TOptionsTable::DrawLanguage() {
+  gfx::DrawImage(ImgLanguageText, x + LABEL_X, y + RowY(ROW_LANGUAGE));
+  btnLanguageL->Draw();
+  btnLanguageR->Draw();
+  const int row = RowY(ROW_LANGUAGE);
+  if (ProfileFont)
+    DrawFitted(ProfileFont, GameLanguages()[Language].name, x + LANGUAGE_X,
+               y + row - ProfileFont->FontSize / 2.0f, 2 * ARROW_SPREAD - 40);
+  if (Language != Spoken)
+    DrawFitted(TutorialFont, GameText.Find("LANGUAGE_RESTART"), x + 215, y + row + 20, 350);
 }
 
 void TOptionsTable::DrawTable() {
   gfx::DrawImage(ImgOptionsTable, x, y);
-  DrawOkButton(*btnOk, x + 150, y + 285);
-  gfx::DrawImage(ImgSoundText, x + 68, y + 80);
-  gfx::DrawImage(ImgMusicText, x + 68, y + 136);
-  gfx::DrawImage(ImgFullScreenText, x + 158, y + 207);
+  gfx::DrawImage(ImgOptionsTitle, x, y);
+  DrawOkButton(*btnOk, x + 150, y + RowY(ROW_COUNT - 1) + OK_BELOW_LAST_ROW);
+  gfx::DrawImage(ImgSoundText, x + LABEL_X, y + RowY(ROW_SOUND));
+  gfx::DrawImage(ImgMusicText, x + LABEL_X, y + RowY(ROW_MUSIC));
+  gfx::DrawImage(ImgFullScreenText, x + BOX_LABEL_X, y + RowY(ROW_FULL_SCREEN));
   if (state != 1) PlaceWidgets();
   SoundSlider->Draw();
   MusicSlider->Draw();
   FullScreenBox->Draw();
   if (GameState != STATE_MENU) gfx::SetAlpha(0.5f);
   RelaxModeBox->Draw();
-  gfx::DrawImage(ImgRelaxedModeText, x + 158, y + 252);
+  gfx::DrawImage(ImgRelaxedModeText, x + BOX_LABEL_X, y + RowY(ROW_RELAXED));
+  DrawLanguage();
   if (gfx::GetAlpha() != 1.0f) gfx::SetAlpha(1.0f);
 }
 
 void TOptionsTable::ExitTable() {
   // Confirmed options are kept at once: the volumes and the mode in the settings, the relaxed
   // mode in the player's profile.
+  const bool newLanguage = GameState == STATE_MENU && Language != Spoken;
+  if (newLanguage) LanguageChoice = GameLanguages()[Language].folder;
   SaveSettings();
   if (GameState != STATE_MENU) {
     SaveProfileInLevel();
     return;  // from a level the pause table takes over again
   }
   SaveProfile();
+  // Every word on screen is in the pictures and fonts loaded at the start: the game starts
+  // anew, as the note in the table told.
+  if (newLanguage) sys::Restart();
   ShowMenuTable();
 }
 
@@ -156,6 +230,7 @@ void TRecordsTable::UpdateTable() {
 
 void TRecordsTable::DrawTable() {
   gfx::DrawImage(ImgRecordsTable, x, y);
+  gfx::DrawImage(ImgRecordsTitle, x, y);
   DrawOkButton(*btnOk, x + 160, y + 290);
   Records.Draw(ProfileFont, static_cast<int>(x + 70), static_cast<int>(y + 83), 300, 39);
 }
@@ -240,6 +315,7 @@ void TTrophyTable::UpdateTable() {
 
 void TTrophyTable::DrawTable() {
   gfx::DrawImage(ImgTrophyTable, x, y);
+  gfx::DrawImage(ImgTrophyTitle, x, y);
   DrawOkButton(*btnOk, x + 210, y + 370);
   for (auto& t : TrophyList) t->Draw(static_cast<int>(x), static_cast<int>(y));
 }

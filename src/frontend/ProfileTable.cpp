@@ -4,6 +4,7 @@
 
 #include "app/FrameLoop.h"
 #include "audio/Audio.h"
+#include "boards/frame/UpperCase.h"
 #include "data/BitmapFont.h"
 #include "data/GameText.h"
 #include "data/Profile.h"
@@ -22,21 +23,6 @@ void Click() {
 void DrawButtonAt(TButton& b, float x, float y) {
   b.SetPosition(static_cast<int>(x), static_cast<int>(y));
   b.Draw();
-}
-
-char32_t Upper(char32_t c) {
-  if (c >= U'a' && c <= U'z') return c - 0x20;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
-  if (c == 0xFF) return 0x178;
-  if (c == 0x131) return U'I';
-  if (c == 0x17F) return U'S';
-  // Latin Extended-A pairs: upper case first, except in the two runs that start odd.
-  const bool oddRun = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-  if (c >= 0x100 && c <= 0x17E && c != 0x138 && c != 0x149) {
-    const bool lower = oddRun ? (c % 2 == 0) : (c % 2 == 1);
-    if (lower) return c - 1;
-  }
-  return c;
 }
 
 }  // namespace
@@ -59,7 +45,7 @@ bool IsSafeName(const std::string& name) {
 
 std::u32string UpperName(const std::string& name) {
   std::u32string chars = text::Decode(name);
-  std::transform(chars.begin(), chars.end(), chars.begin(), Upper);
+  std::transform(chars.begin(), chars.end(), chars.begin(), UpperChar);
   return chars;
 }
 
@@ -73,9 +59,11 @@ void TNameField::Update() {
   const bool typed = chars.size() == text::Decode(before).size() + 1 && carret == caretBefore + 1;
   if (!typed) return;
   const char32_t c = chars[static_cast<size_t>(caretBefore)];
-  if (NameCharAllowed(c) && !(caretBefore == 0 && IsBlank(c))) return;
-  text = before;  // the character is swallowed
+  const bool drawn = !font || font->Draws(c);
+  if (drawn && NameCharAllowed(c) && !(caretBefore == 0 && IsBlank(c))) return;
+  text = before;  // refused, with a sound, so the key press is not lost unnoticed
   carret = caretBefore;
+  Sound::Play(WrongSound);
 }
 
 // ---- TProfileTable ----
@@ -273,6 +261,7 @@ void TProfileTable::UpdateConfirmDelete() {
 
 void TProfileTable::DrawTable() {
   if (ImgProfileTable) gfx::DrawImage(*ImgProfileTable, x, y, 0);
+  gfx::DrawImage(ImgProfileTitle, x, y);
   DrawButtonAt(*btnCancel, x + 42, y + 294);
   DrawButtonAt(*btnOk, x + 200, y + 294);
   switch (Mode) {

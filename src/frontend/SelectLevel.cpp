@@ -10,6 +10,7 @@
 #include "audio/Audio.h"
 #include "data/BitmapFont.h"
 #include "data/GameText.h"
+#include "data/Language.h"
 #include "data/PakFile.h"
 #include "data/Profile.h"
 #include "data/Resources.h"
@@ -197,7 +198,7 @@ void TLevelImage::Update() {
   Level = static_cast<uint8_t>(l);
   Image.reset();
   if (g > 2) return;
-  const std::string url = LanguageFolder + folders[g] + std::to_string(l) + ".jpg";
+  const std::string url = LocalisedUrl(folders[g] + std::to_string(l) + ".jpg");
   // A missing or unreadable preview leaves the black rectangle.
   if (PictureExists(url)) Image = gfx::LoadImage(url);
   if (Image) Image->SetHandle(0.0f, 0.0f);
@@ -390,6 +391,7 @@ void TRelaxModeDialog::Choose(int relax) {
 
 void TRelaxModeDialog::DrawTable() {
   if (ImgGameModeTable) gfx::DrawImage(*ImgGameModeTable, x, y, 0);
+  gfx::DrawImage(ImgGameModeTitle, x, y);
   if (TutorialFont)
     TutorialFont->Draw(Text, static_cast<int>(x + 186), static_cast<int>(y + 70), 1);
   btnRelax->SetPosition(static_cast<int>(x + 41), static_cast<int>(y + 125));

@@ -14,6 +14,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -219,6 +222,26 @@ void ReturnFreedPictureMemory() {
   // The C library would otherwise raise its threshold for mapping a block of its own after the
   // first such block is freed, and later pictures would stay in a heap that seldom shrinks.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
+void Log(const std::string& line) {
+  std::fprintf(stderr, "palmora: %s\n", line.c_str());
+}
+
+void Restart() {
+  if (RestartHook) return RestartHook();
+  std::vector<char*> argv;
+  std::ifstream in("/proc/self/cmdline", std::ios::binary);
+  static std::vector<std::string> args;
+  for (std::string arg; std::getline(in, arg, '\0');) args.push_back(arg);
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  if (args.empty()) return;
+  ReleaseInstanceLock();
+  std::fflush(nullptr);
+  SDL_Quit();  // the window and the sound device go before the new start opens its own
+  execv("/proc/self/exe", argv.data());
+  Log(std::string("cannot start anew: ") + std::strerror(errno));
 }
 
 void DebugLog(const std::string& line) {

@@ -44,5 +44,11 @@ void ReturnFreedPictureMemory();
 bool TerminationRequested();
 
 void DebugLog(const std::string& line);  // standard error in debug builds only
+void Log(const std::string& line);       // standard error always: what a player may need to know
+
+// Starts the program anew in this process (same arguments), after the instance lock is released;
+// returns only when that cannot be done. Tests replace it through the seam.
+void Restart();
+inline void (*RestartHook)() = nullptr;
 
 }  // namespace sys

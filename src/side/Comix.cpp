@@ -10,6 +10,7 @@
 #include "app/ScreenLoops.h"
 #include "audio/Audio.h"
 #include "data/GameText.h"
+#include "data/Language.h"
 #include "data/Profile.h"
 #include "data/Resources.h"
 #include "frontend/MenuTables.h"
@@ -46,7 +47,7 @@ void AddPanels(TComixPage& page, std::initializer_list<TPanel> panels) {
   for (const TPanel& p : panels) {
     const std::string file = p.file;
     gfx::ImageRef image =
-        gfx::LoadImage(file.rfind("pak::", 0) == 0 ? file : LanguageFolder + file);
+        gfx::LoadImage(file.rfind("pak::", 0) == 0 ? file : LocalisedUrl(file));
     if (image && p.hx != CORNER) image->SetHandle(p.hx, p.hy);
     auto picture = TComixImage::Create(image, p.x, p.y, p.ex, p.ey, p.speed, p.counter);
     picture->SetupAlpha(p.alpha);

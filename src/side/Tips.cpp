@@ -69,6 +69,14 @@ void TTip::Init2(gfx::ImageRef image, int nx, int ny, bool withButton, bool with
   if (withArrow) Arrow = TAnimArrow::Create(ImgTipArrowBig, 400, 300, 0, 5, 10);
 }
 
+void TTip::SetText(const std::string& text, int tx, int ty) {
+  TDialog::SetText(text, tx, ty);
+  // The box ends a little below the text and its button, as a balloon fits its words.
+  const int button = Button && Button->image ? Button->image->Height() + 10 : 0;
+  FitHeightToText(button + 12);
+  if (Button) SetButtonPosition(0, 0);
+}
+
 void TTip::SetButtonPosition(int ox, int oy) {
   if (ox != 0 || oy != 0) {
     Button_ox = ox, Button_oy = oy;

@@ -42,6 +42,7 @@ class TTip : public TDialog {
   virtual void SetPositionAroundArrow(int px, int py, int dist);
   // (0, 0): centred at the bottom of the box.
   virtual void SetButtonPosition(int ox, int oy);
+  void SetText(const std::string& text, int tx, int ty) override;
   // An angle of -1 points from the box's centre.
   virtual void SetArrowPosition(int px, int py, int dist, int angle);
   void Update() override;

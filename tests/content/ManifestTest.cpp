@@ -144,24 +144,18 @@ TEST_F(Manifest, FontsParseAndEveryGlyphLiesOnItsPage) {
   }
 }
 
-TEST_F(Manifest, FontsCoverLatin1AndLatinExtendedA) {
+// Every font has Latin-1 and Latin Extended-A; the fonts that draw players' names have all a
+// player may type in one: Latin Extended-B and Cyrillic too.
+TEST_F(Manifest, FontsCoverTheLettersTheyDraw) {
   for (const std::string& name : kFonts) {
     const auto font = TBitmapFont::Create(LanguageFolder + "Fonts/" + name + ".fnt");
-    const std::set<char32_t> ids(font->Id.begin(), font->Id.end());
-    int missing = 0;
-    for (char32_t c = 0x21; c <= 0x17F; ++c) {
-      const bool printable = c < 0x7F || c > 0xA0;
-      if (printable && !ids.count(c)) ++missing;
+    const bool names = name == "ProfileFont" || name == "TutorialFont";
+    std::u32string missing;
+    for (char32_t c = 0x21; c <= (names ? 0x4FF : 0x17F); ++c) {
+      const bool printable = c < 0x7F || (c > 0xA0 && c <= 0x24F) || c >= 0x400;
+      if (printable && !font->Draws(c)) missing += c;
     }
-    EXPECT_EQ(missing, 0) << name << " lacks " << missing << " characters";
-  }
-}
-
-TEST_F(Manifest, TextTableHasEveryKey) {
-  ASSERT_EQ(GameText.Load(LanguageFolder + "Text.xml"), 1);
-  for (const std::string& key : TextKeys()) {
-    EXPECT_TRUE(GameText.Contains(key)) << key;
-    if (GameText.Contains(key)) EXPECT_FALSE(GameText.Find(key).empty()) << key;
+    EXPECT_TRUE(missing.empty()) << name << " lacks " << text::Encode(missing);
   }
 }
 

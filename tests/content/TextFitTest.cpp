@@ -1,8 +1,11 @@
-// Texts fit the boxes that show them, measured with the shipped fonts and box pictures.
+// Texts of every language fit the boxes that show them, measured with the shipped fonts and box
+// pictures.
 #include <algorithm>
 #include <cctype>
 
+#include "boards/frame/UpperCase.h"
 #include "data/BitmapFont.h"
+#include "data/Language.h"
 #include "support/Pak.h"
 
 namespace {
@@ -19,6 +22,7 @@ struct FitCase {
   Box box;
   float scale = 1;
   bool upperCase = false;
+  bool wrapped = false;  // the game breaks its lines to the box's width
 };
 
 std::vector<std::string> Keys(const std::string& head, int from, int to,
@@ -74,7 +78,8 @@ std::vector<FitCase> Cases() {
        {"pak::Data/Map/DialogTable2.png", 15, 15, 10}},
       // the game-mode text is centred at y 70, above the two buttons at y 125
       {{"GAME_MODE_INFO"}, "TutorialFont", {"Menu/GameModeTable.png", 15, 70, -125}},
-      {buildings, "TutorialFont", {"pak::Data/Map/ShopTable.png", 8, 0, 0}, 0.85f},
+      // the shop's box holds the name, on two lines if need be, and the price below it
+      {buildings, "TutorialFont", {"pak::Data/Map/ShopTable.png", 8, 0, 27}, 0.85f, false, true},
       {banners, "TutorialFont", {"", 10, 0, 0}},
       {titles, "StartFont", {"", 10, 0, 0}, 1, true},
   };
@@ -84,40 +89,52 @@ int CountLines(const std::string& s) {
   return 1 + int(std::count(s.begin(), s.end(), '\n'));
 }
 
-std::string Upper(std::string s) {
-  for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 }  // namespace
 
-class TextFit : public DataPakTest {};
+class TextFit : public DataPakTest {
+ protected:
+  void CheckFit(const FitCase& c);
+  void TearDown() override {
+    LanguageChoice.clear();
+    UseLanguage();
+  }
+};
 
-TEST_F(TextFit, EveryBoxTextFitsItsBox) {
-  ASSERT_EQ(GameText.Load(LanguageFolder + "Text.xml"), 1);
-  for (const FitCase& c : Cases()) {
-    const auto font = TBitmapFont::Create(LanguageFolder + "Fonts/" + c.font + ".fnt");
-    ASSERT_GT(font->FontSize, 0) << c.font;
-    int boxW = 800, boxH = 0;
-    if (!c.box.picture.empty()) {
-      const auto pic = Picture(c.box.picture);
-      ASSERT_TRUE(pic) << c.box.picture;
-      boxW = pic->width, boxH = pic->height;
-    }
-    // A negative margin names the y where the buttons begin; a positive one counts up from
-    // the bottom edge; zero leaves the height unchecked.
-    const int textBottomLimit = c.box.bottomMargin < 0   ? -c.box.bottomMargin
-                                : c.box.bottomMargin > 0 ? boxH - c.box.bottomMargin
-                                                         : 1 << 20;
-    for (const std::string& key : c.keys) {
-      if (!GameText.Contains(key)) continue;  // a missing key is reported by the manifest test
-      const std::string text = c.upperCase ? Upper(GameText.Find(key)) : GameText.Find(key);
-      const int width = int(font->TextWidth(text, -1) * c.scale);
-      EXPECT_LE(width, boxW - 2 * c.box.left) << key << " is " << width << " px wide in " << c.font
-                                              << "; the box allows " << boxW - 2 * c.box.left;
-      const int bottom = c.box.top + int(font->TextHeight(text) * c.scale);
-      EXPECT_LE(bottom, textBottomLimit)
-          << key << " (" << CountLines(text) << " lines) runs into the buttons of its box";
-    }
+TEST_F(TextFit, EveryBoxTextOfEveryLanguageFitsItsBox) {
+  DefaultLanguageFolder = LanguageFolder;
+  for (const TLanguage& language : GameLanguages()) {
+    LanguageChoice = language.folder;
+    UseLanguage();
+    ASSERT_EQ(LanguageInUse, language.folder);
+    SCOPED_TRACE(language.folder);
+    for (const FitCase& c : Cases()) CheckFit(c);
+  }
+}
+
+void TextFit::CheckFit(const FitCase& c) {
+  const auto font = TBitmapFont::Create(LocalisedUrl("Fonts/" + c.font + ".fnt"));
+  ASSERT_GT(font->FontSize, 0) << c.font;
+  int boxW = 800, boxH = 0;
+  if (!c.box.picture.empty()) {
+    const auto pic =
+        Picture(c.box.picture.rfind("pak::", 0) == 0 ? c.box.picture : LocalisedUrl(c.box.picture));
+    ASSERT_TRUE(pic) << c.box.picture;
+    boxW = pic->width, boxH = pic->height;
+  }
+  // A negative margin names the y where the buttons begin; a positive one counts up from
+  // the bottom edge; zero leaves the height unchecked.
+  const int textBottomLimit = c.box.bottomMargin < 0   ? -c.box.bottomMargin
+                              : c.box.bottomMargin > 0 ? boxH - c.box.bottomMargin
+                                                       : 1 << 20;
+  for (const std::string& key : c.keys) {
+    if (!GameText.Contains(key)) continue;  // a missing key is reported by the manifest test
+    std::string text = c.upperCase ? UpperCase(GameText.Find(key)) : GameText.Find(key);
+    if (c.wrapped) text = WrapText(*font, text, int((boxW - 2 * c.box.left) / c.scale));
+    const int width = int(font->TextWidth(text, -1) * c.scale);
+    EXPECT_LE(width, boxW - 2 * c.box.left) << key << " is " << width << " px wide in " << c.font
+                                            << "; the box allows " << boxW - 2 * c.box.left;
+    const int bottom = c.box.top + int(font->TextHeight(text) * c.scale);
+    EXPECT_LE(bottom, textBottomLimit)
+        << key << " (" << CountLines(text) << " lines) runs into the buttons of its box";
   }
 }

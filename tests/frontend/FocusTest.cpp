@@ -258,8 +258,10 @@ TEST_F(FocusTest, OptionsSlidersTakeLeftAndRightAndBoxesTakeEnter) {
                                                                {"music", &o.MusicSlider->Key},
                                                                {"full", &o.FullScreenBox->Key},
                                                                {"relax", &o.RelaxModeBox->Key},
+                                                               {"language", o.btnLanguageL.get()},
+                                                               {"language", o.btnLanguageR.get()},
                                                                {"ok", o.btnOk.get()}};
-  Walk(o, names, {{KEY_UP, "ok"}, {KEY_UP, "relax"}});
+  Walk(o, names, {{KEY_UP, "ok"}, {KEY_UP, "language"}, {KEY_UP, "relax"}});
   HitKey(KEY_ENTER);
   Frame(o);
   EXPECT_EQ(RelaxMode, 1) << "Enter ticks the box";

@@ -7,9 +7,14 @@
 namespace {
 
 // The resting options table (x 175, y 100): slider tracks run from 355 to 555.
-constexpr int SOUND_Y = 194, MUSIC_Y = 250, SLIDER_X = 455;
-constexpr int FULLSCREEN_X = 300, FULLSCREEN_Y = 305, RELAX_X = 300, RELAX_Y = 349;
-constexpr int OK_X = 380, OK_Y = 405;
+constexpr int TOP = 100;
+constexpr int SOUND_Y = TOP + TOptionsTable::RowY(TOptionsTable::ROW_SOUND),
+              MUSIC_Y = TOP + TOptionsTable::RowY(TOptionsTable::ROW_MUSIC), SLIDER_X = 455;
+constexpr int FULLSCREEN_X = 300,
+              FULLSCREEN_Y = TOP + TOptionsTable::RowY(TOptionsTable::ROW_FULL_SCREEN),
+              RELAX_X = 300, RELAX_Y = TOP + TOptionsTable::RowY(TOptionsTable::ROW_RELAXED);
+// the OK button lies under the last row
+constexpr int OK_X = 380, OK_Y = TOP + TOptionsTable::RowY(TOptionsTable::ROW_COUNT - 1) + 76;
 
 using OptionsTest = MenuTablesTest;
 

@@ -88,6 +88,9 @@ TEST_F(InstallTest, TreeIsCompleteValidAndMovable) {
   EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / DesktopKey(entry, "Exec")));
   EXPECT_EQ(DesktopKey(entry, "Icon"), kId);
   EXPECT_EQ(DesktopKey(entry, "StartupWMClass"), kId);
+  // every language the game speaks, in the menus of a desktop set to it
+  for (const char* key : {"GenericName[de]=", "Comment[pt_BR]=", "Keywords[uk]=", "Name[ru]="})
+    EXPECT_NE(entry.find(key), std::string::npos) << key;
 
   // The metainfo: valid without a single warning.
   const fs::path metainfo = share / "metainfo" / (kId + ".metainfo.xml");
@@ -98,6 +101,9 @@ TEST_F(InstallTest, TreeIsCompleteValidAndMovable) {
       << validMeta.output;
   EXPECT_NE(ReadFile(metainfo).find("<launchable type=\"desktop-id\">" + kId + ".desktop<"),
             std::string::npos);
+  for (const char* element :
+       {"<summary xml:lang=\"fr\">", "<p xml:lang=\"cs\">", "<li xml:lang=\"nl\">"})
+    EXPECT_NE(ReadFile(metainfo).find(element), std::string::npos) << element;
 
   // What only the Debian packages carry stays out of other prefixes.
   for (const char* debianOnly : {"games", "share/doc", "share/lintian"})

@@ -1,5 +1,6 @@
 // The eight game fonts, rendered with FreeType into ".fnt" XML files and PNG pages.
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "Mkpak.h"
@@ -42,29 +43,74 @@ int PageSize(int emPixels) {
   return emPixels > 40 ? 1024 : 512;
 }
 
-// Faces asked, in order, for characters the game font's own face lacks (accented letters of
-// Latin Extended-A mostly): a rounded face close to the game's look, then a complete one.
-const char* const kFallbackFaces[] = {"truetype/quicksand/Quicksand-Bold.ttf",
-                                      "truetype/dejavu/DejaVuSans-Bold.ttf"};
+// Faces asked, in order, for characters a game font's own face lacks: one of the same mood that
+// has them (Cyrillic above all: none of the display faces has it), then a complete one.
+struct FaceFamily {
+  const char* primary;
+  std::vector<const char*> fallbacks;
+};
+const char* const kLastResort = "truetype/dejavu/DejaVuSans-Bold.ttf";
+const FaceFamily kFamilies[] = {
+    // rounded geometric, like Quicksand
+    {"truetype/quicksand/Quicksand-Bold.ttf", {"truetype/comfortaa/Comfortaa-Bold.ttf"}},
+    // a humanist sans with open shapes, like Cabin; Cabin lacks much of Latin Extended-A too
+    {"opentype/cabin/Cabin-SemiBold.otf", {"truetype/andika/Andika-Bold.ttf"}},
+    {"opentype/cabin/Cabin-Bold.otf", {"truetype/andika/Andika-Bold.ttf"}},
+    // a bold hand-lettered display face for the brush script
+    {"opentype/lobster/lobster.otf", {"opentype/yanone-kaffeesatz/YanoneKaffeesatz-Bold.otf"}},
+    // a friendly reading face with open shapes for the comic hand
+    {"opentype/comic-neue/ComicNeue-Bold.otf", {"truetype/andika/Andika-Bold.ttf"}},
+};
 
 struct CharSource {
   uint32_t id;
-  std::string face;
+  GlyphFace face;
 };
 
-// Space first: characters a font lacks draw as glyph 0, so they come out blank.
-std::vector<CharSource> CharacterSet(const std::string& primary) {
-  std::vector<CharSource> set{{' ', primary}};
-  auto add = [&](uint32_t c) {
-    if (HasGlyph(primary, c)) return set.push_back({c, primary});
-    for (const char* fallback : kFallbackFaces)
-      if (HasGlyph(kFaces + fallback, c)) return set.push_back({c, kFaces + fallback});
-  };
-  for (uint32_t c = 0x21; c <= 0x7E; ++c) add(c);   // ASCII
-  for (uint32_t c = 0xA1; c <= 0x17F; ++c) add(c);  // Latin-1 and Latin Extended-A
-  for (uint32_t c :
-       {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2122})
-    if (HasGlyph(primary, c)) set.push_back({c, primary});  // typography: only in the own face
+// The fonts that draw players' names (the profile list, the name field, the records and the
+// greeting) carry all a player may type: Latin Extended-B and the Cyrillic block too.
+bool DrawsNames(const std::string& fontName) {
+  return fontName == "ProfileFont" || fontName == "TutorialFont";
+}
+
+// Every character a text of any language uses, Latin-1, Latin Extended-A, the Russian and
+// Ukrainian alphabets and the punctuation of the languages' typography; with the letters of names
+// where the font draws them. Space first:
+// characters a font lacks draw as glyph 0, so they come out blank.
+std::vector<uint32_t> Repertoire(const Stage& stage, const std::string& fontName) {
+  std::set<uint32_t> wanted;
+  for (uint32_t c = 0x21; c <= 0x7E; ++c) wanted.insert(c);
+  for (uint32_t c = 0xA0; c <= 0x17F; ++c) wanted.insert(c);
+  // The alphabets of the Cyrillic texts in both cases: titles are set in capitals at run time.
+  for (uint32_t c = 0x400; c <= 0x45F; ++c) wanted.insert(c);
+  for (uint32_t c : {0x490, 0x491}) wanted.insert(c);
+  if (DrawsNames(fontName)) {
+    for (uint32_t c = 0x180; c <= 0x24F; ++c) wanted.insert(c);
+    for (uint32_t c = 0x400; c <= 0x4FF; ++c) wanted.insert(c);
+  }
+  for (uint32_t c : {0x2BC, 0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E, 0x2022,
+                     0x2026, 0x2039, 0x203A, 0x202F, 0x20AC, 0x2116, 0x2122})
+    wanted.insert(c);
+  for (const std::string& language : Languages(stage))
+    for (const char* file : {"/Text.xml", "/captions.txt"})
+      for (uint32_t c : DecodeUtf8(stage.ReadSource("lang/" + language + file)))
+        if (c >= 0x20) wanted.insert(c);
+  wanted.erase(' ');
+  std::vector<uint32_t> set{' '};
+  set.insert(set.end(), wanted.begin(), wanted.end());
+  return set;
+}
+
+std::vector<CharSource> CharacterSet(const Stage& stage, const std::string& fontName,
+                                     const TextStyle& style) {
+  std::vector<CharSource> set;
+  for (uint32_t c : Repertoire(stage, fontName)) {
+    const GlyphFace face = FaceFor(style, c);
+    if (c != ' ' && !HasGlyph(face.file, c))
+      throw std::runtime_error("no face has the character U+" + std::to_string(c) + " for " +
+                               style.fontFile);
+    set.push_back({c, face});
+  }
   return set;
 }
 
@@ -169,9 +215,9 @@ void BuildFont(Stage& stage, const std::string& name) {
   // The ink from cap line to descender sits in the middle of the line.
   const int baseline = (f.lineHeight - (fm.capHeight + fm.descent)) / 2 + fm.capHeight;
   std::vector<Glyph> glyphs;
-  for (const CharSource& c : CharacterSet(style.fontFile)) {
+  for (const CharSource& c : CharacterSet(stage, name, style)) {
     TextStyle face = style;
-    face.fontFile = c.face;
+    face.fontFile = c.face.file, face.pixelSize = c.face.pixelSize;
     glyphs.push_back(MakeGlyph(c.id, face, baseline));
   }
   const int pageSize = PageSize(f.emPixels);
@@ -196,6 +242,15 @@ void BuildFonts(Stage& stage) {
 MKPAK_BUILDER("fonts", BuildFonts);
 
 }  // namespace
+
+std::vector<std::string> FaceChain(const std::string& primaryFile) {
+  std::vector<std::string> chain{primaryFile};
+  for (const FaceFamily& family : kFamilies)
+    if (primaryFile == kFaces + family.primary)
+      for (const char* fallback : family.fallbacks) chain.push_back(kFaces + fallback);
+  chain.push_back(kFaces + kLastResort);
+  return chain;
+}
 
 std::vector<std::string> GameFontNames() {
   std::vector<std::string> names;

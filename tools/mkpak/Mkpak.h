@@ -8,9 +8,18 @@
 
 namespace mkpak {
 
-// The shipped language: member folder of localised files, and the game's LanguageFolder.
+// The default language: the game's LanguageFolder when no other is chosen. Its member folder
+// also holds the localised files that carry no words (fonts, level pictures): the game takes a
+// file a language folder lacks from this one.
+inline constexpr const char* kDefaultLanguage = "English";
 inline constexpr const char* kLanguageMember = "Data/Languages/English/";
 inline constexpr const char* kLanguageFolder = "pak::Data/Languages/English/";
+class Stage;
+// The folders of content/lang/ that hold a Text.xml, the default language first.
+std::vector<std::string> Languages(const Stage& stage);
+inline std::string LanguageMember(const std::string& language) {
+  return "Data/Languages/" + language + "/";
+}
 
 // RGBA picture, row by row, straight (not premultiplied) alpha.
 struct Picture {
@@ -62,6 +71,16 @@ struct FontMetrics {
   int lineHeight = 0, ascender = 0, capHeight = 0, descent = 0;  // pixels
 };
 bool HasGlyph(const std::string& fontFile, uint32_t codePoint);
+// The faces that draw a font's characters, in the order asked: the face itself, faces of the same
+// mood for the scripts it lacks, then a complete face.
+std::vector<std::string> FaceChain(const std::string& primaryFile);
+// The face of the chain that draws a character, at the size whose capitals match the style's;
+// the style's own face when none has it.
+struct GlyphFace {
+  std::string file;
+  int pixelSize = 0;
+};
+GlyphFace FaceFor(const TextStyle& style, uint32_t codePoint);
 GlyphMask RasterGlyph(const std::string& fontFile, int pixelSize, uint32_t codePoint);
 FontMetrics GetFontMetrics(const std::string& fontFile, int pixelSize);
 // Paints coverage with the style's shadow, outline and fill; the mask's top-left lands at (x, y).

@@ -92,24 +92,47 @@ int ShadowBlur(const TextStyle& s) {
   return s.shadow ? std::max(1, s.pixelSize / 16) : 0;
 }
 
-// Width in pixels of each line's pen advance, with kerning where the face has it.
-std::vector<int> LineAdvances(FT_Face face, const std::vector<uint32_t>& text) {
-  std::vector<int> widths{0};
-  FT_UInt prev = 0;
-  for (uint32_t c : text) {
+// The pen advance from one character to the next, with kerning between two glyphs of the same
+// face where it has it; `prev` carries the previous glyph between calls.
+struct Pen {
+  explicit Pen(const TextStyle& s) : style(s) {}
+  const TextStyle& style;
+  std::string prevFile;
+  FT_UInt prevIndex = 0;
+
+  int Advance(uint32_t c) {
     if (c == '\n') {
-      widths.push_back(0), prev = 0;
+      prevIndex = 0;
+      return 0;
+    }
+    const GlyphFace g = FaceFor(style, c);
+    FT_Face face = Face(g.file, g.pixelSize);
+    const FT_UInt index = FT_Get_Char_Index(face, c);
+    int advance = 0;
+    if (prevIndex && index && g.file == prevFile && FT_HAS_KERNING(face)) {
+      FT_Vector k;
+      FT_Get_Kerning(face, prevIndex, index, FT_KERNING_DEFAULT, &k);
+      advance += int(k.x >> 6);
+    }
+    prevFile = g.file, prevIndex = index;
+    return advance;
+  }
+};
+
+// Width in pixels of each line's pen advance.
+std::vector<int> LineAdvances(const TextStyle& style, const std::vector<uint32_t>& text) {
+  std::vector<int> widths{0};
+  Pen pen(style);
+  for (uint32_t c : text) {
+    widths.back() += pen.Advance(c);
+    if (c == '\n') {
+      widths.push_back(0);
       continue;
     }
-    const FT_UInt index = FT_Get_Char_Index(face, c);
-    if (prev && index && FT_HAS_KERNING(face)) {
-      FT_Vector k;
-      FT_Get_Kerning(face, prev, index, FT_KERNING_DEFAULT, &k);
-      widths.back() += int(k.x >> 6);
-    }
-    if (!FT_Load_Glyph(face, index, FT_LOAD_DEFAULT))
+    const GlyphFace g = FaceFor(style, c);
+    FT_Face face = Face(g.file, g.pixelSize);
+    if (!FT_Load_Char(face, c, FT_LOAD_DEFAULT))
       widths.back() += int((face->glyph->advance.x + 32) >> 6);
-    prev = index;
   }
   return widths;
 }
@@ -144,6 +167,25 @@ std::vector<uint32_t> DecodeUtf8(const std::string& s) {
 
 bool HasGlyph(const std::string& fontFile, uint32_t codePoint) {
   return FT_Get_Char_Index(Face(fontFile, 16), codePoint) != 0;
+}
+
+GlyphFace FaceFor(const TextStyle& style, uint32_t codePoint) {
+  static std::map<std::pair<std::string, int>, int> capHeights;
+  auto cap = [](const std::string& file, int size) {
+    auto [it, added] = capHeights.try_emplace({file, size}, 0);
+    if (added) it->second = std::max(1, GetFontMetrics(file, size).capHeight);
+    return it->second;
+  };
+  const std::vector<std::string> chain = FaceChain(style.fontFile);
+  for (const std::string& file : chain) {
+    if (!HasGlyph(file, codePoint)) continue;
+    if (file == style.fontFile) break;
+    const int size =
+        int(std::lround(double(style.pixelSize) * cap(style.fontFile, style.pixelSize) /
+                        cap(file, style.pixelSize)));
+    return {file, std::max(1, size)};
+  }
+  return {style.fontFile, style.pixelSize};
 }
 
 GlyphMask RasterGlyph(const std::string& fontFile, int pixelSize, uint32_t codePoint) {
@@ -226,15 +268,14 @@ void PaintMask(Picture& p, const GlyphMask& m, int x, int y, const TextStyle& st
 }
 
 int TextWidth(const std::string& utf8, const TextStyle& style) {
-  const auto widths = LineAdvances(Face(style.fontFile, style.pixelSize), DecodeUtf8(utf8));
+  const auto widths = LineAdvances(style, DecodeUtf8(utf8));
   const int outline = style.outline ? 2 * style.outlineWidth : 0;
   return *std::max_element(widths.begin(), widths.end()) + outline;
 }
 
 void DrawText(Picture& p, const std::string& utf8, int cx, int cy, const TextStyle& style) {
   const std::vector<uint32_t> text = DecodeUtf8(utf8);
-  FT_Face face = Face(style.fontFile, style.pixelSize);
-  const std::vector<int> widths = LineAdvances(face, text);
+  const std::vector<int> widths = LineAdvances(style, text);
   const FontMetrics fm = GetFontMetrics(style.fontFile, style.pixelSize);
   // The cap height of the block of lines is centred on cy.
   const int block = int(widths.size() - 1) * fm.lineHeight + fm.capHeight;
@@ -250,21 +291,16 @@ void DrawText(Picture& p, const std::string& utf8, int cx, int cy, const TextSty
   all.a.assign(size_t(all.w) * all.h, 0);
   size_t line = 0;
   int pen = (width - widths[0]) / 2;
-  FT_UInt prev = 0;
+  Pen kerning(style);
   for (uint32_t c : text) {
+    pen += kerning.Advance(c);
     if (c == '\n') {
-      ++line, prev = 0;
+      ++line;
       pen = (width - widths[line]) / 2;
       continue;
     }
-    const FT_UInt index = FT_Get_Char_Index(face, c);
-    if (prev && index && FT_HAS_KERNING(face)) {
-      FT_Vector k;
-      FT_Get_Kerning(face, prev, index, FT_KERNING_DEFAULT, &k);
-      pen += int(k.x >> 6);
-    }
-    prev = index;
-    const GlyphMask g = RasterGlyph(style.fontFile, style.pixelSize, c);
+    const GlyphFace face = FaceFor(style, c);
+    const GlyphMask g = RasterGlyph(face.file, face.pixelSize, c);
     const int gx = margin + pen + g.left;
     const int gy = all.top + int(line) * fm.lineHeight - g.top;
     for (int r = 0; r < g.h; ++r)

@@ -21,9 +21,29 @@ void CopyLanguageTree(Stage& stage) {
     if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), root));
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files)
-    stage.PutText("Data/Languages/" + file.generic_string(),
-                  stage.ReadSource("lang/" + file.generic_string()));
+    if (file.filename() != "captions.txt")  // drawn into the pictures, not read by the game
+      stage.PutText("Data/Languages/" + file.generic_string(),
+                    stage.ReadSource("lang/" + file.generic_string()));
 }
+
+}  // namespace
+
+std::vector<std::string> Languages(const Stage& stage) {
+  static std::vector<std::string> languages;
+  if (!languages.empty()) return languages;
+  const fs::path root = fs::path(stage.ContentDir()) / "lang";
+  for (const auto& entry : fs::directory_iterator(root))
+    if (fs::is_regular_file(entry.path() / "Text.xml"))
+      languages.push_back(entry.path().filename().string());
+  std::sort(languages.begin(), languages.end(), [](const std::string& a, const std::string& b) {
+    return (a == kDefaultLanguage) != (b == kDefaultLanguage) ? a == kDefaultLanguage : a < b;
+  });
+  if (languages.empty() || languages.front() != kDefaultLanguage)
+    throw std::runtime_error("content/lang/" + std::string(kDefaultLanguage) + " is missing");
+  return languages;
+}
+
+namespace {
 
 void BuildTexts(Stage& stage) {
   // The whole file is the prefix the game puts before localised paths: no line break.

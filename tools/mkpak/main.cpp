@@ -2,6 +2,8 @@
 // the staged "Data/" tree into <game dir>/Data.pak and writes the on-disk logo beside it.
 // mkpak --contact-sheets <game dir> <out dir>: sheets of every staged picture, for review.
 // mkpak --icons <out dir> <app id>: the desktop icons of an install, in the hicolor layout.
+// mkpak --desktop <desktop> <metainfo> <lang dir> <out desktop> <out metainfo>: both files with
+// every translation of the lang dir.
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "ContactSheet.h"
+#include "DesktopFiles.h"
 #include "Mkpak.h"
 #include "art/icon/Icon.h"
 #include "data/PakFile.h"
@@ -50,11 +53,22 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (argc == 7 && std::string(argv[1]) == "--desktop") {
+    try {
+      mkpak::WriteDesktopFiles(argv[2], argv[3], argv[4], argv[5], argv[6]);
+      return 0;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "mkpak: %s\n", e.what());
+      return 1;
+    }
+  }
   if (argc != 3) {
     std::fprintf(stderr,
                  "usage: mkpak <content dir> <game dir>\n"
                  "       mkpak --contact-sheets <game dir> <out dir>\n"
-                 "       mkpak --icons <out dir> <app id>\n");
+                 "       mkpak --icons <out dir> <app id>\n"
+                 "       mkpak --desktop <desktop> <metainfo> <lang dir> <out desktop> "
+                 "<out metainfo>\n");
     return 2;
   }
   try {

@@ -143,7 +143,8 @@ void AnnounceLevelStart() {
 }
 
 void AnnounceLevelStart(int delay) {
-  TText::Create(StartFont, "LEVEL " + CurrentLevel->Name, 510, 270, delay);
+  TText::Create(StartFont, UpperCase(GameText.Find("LEVEL")) + " " + CurrentLevel->Name, 510, 270,
+                delay);
   Sound::Play(StartLevelSound);
 }
 

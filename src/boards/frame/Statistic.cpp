@@ -129,8 +129,12 @@ void TLevelCompleteText::Draw() {
   if (!StartFont) return;
   for (size_t i = 0; i < Char.size(); ++i) {
     gfx::SetAlpha(CharAlpha[i]);
-    gfx::SetScale(CharScale[i], CharScale[i]);
-    StartFont->Draw(Char[i], static_cast<int>(CharX[i]), static_cast<int>(Pos_y));
+    // Each letter grows and shrinks about its own centre, so the big letters flying in keep
+    // to their place and the gap between the words stays open.
+    const float scale = CharScale[i], shrink = 1.0f - scale;
+    gfx::SetScale(scale, scale);
+    StartFont->Draw(Char[i], static_cast<int>(CharX[i] + Width(StartFont, Char[i]) * shrink / 2.0f),
+                    static_cast<int>(Pos_y + StartFont->FontSize * shrink / 2.0f));
   }
   gfx::SetAlpha(1.0f);
   gfx::SetScale(1.0f, 1.0f);

@@ -1,5 +1,7 @@
-// Upper case of UTF-8 text for announcements, covering Latin-1 and Latin Extended-A.
+// Upper case of UTF-8 text for announcements, covering Latin-1, Latin Extended-A and Cyrillic.
 #pragma once
 #include <string>
+
+char32_t UpperChar(char32_t c);
 
 std::string UpperCase(const std::string& utf8);

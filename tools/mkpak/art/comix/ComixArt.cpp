@@ -442,12 +442,17 @@ void BuildComix(mkpak::Stage& st) {
       {kShared + "13.png", 425, 257, Sunset},
   };
   for (const Page& p : panels) st.PutPng(p.member, Panel(p.w, p.h, p.paint));
-  TGameText text;
-  const std::string table =
-      (std::filesystem::path(st.ContentDir()) / "lang" / "English" / "Text.xml").string();
-  if (!text.Load(table)) throw std::runtime_error("cannot read " + table);
-  for (const Balloon& b : kBalloons)
-    st.PutPng(kLocal + b.file + ".png", RenderBalloon(b, text.Find(b.key)));
+  // The panels carry no words and stay in the default language's folder; each language letters
+  // its own balloons.
+  for (const std::string& language : mkpak::Languages(st)) {
+    TGameText text;
+    const std::string table =
+        (std::filesystem::path(st.ContentDir()) / "lang" / language / "Text.xml").string();
+    if (!text.Load(table)) throw std::runtime_error("cannot read " + table);
+    for (const Balloon& b : kBalloons)
+      st.PutPng(mkpak::LanguageMember(language) + "Comix/" + b.file + ".png",
+                RenderBalloon(b, text.Find(b.key)));
+  }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 enum class Shape { Plaque, SignLeft, SignRight, Knob, TextLink };
 
 struct ButtonSpec {
-  std::string member;   // archive member
+  std::string member;   // below Data/, or below each language's folder when it has a caption
   std::string caption;  // caption key in captions.txt, "" for none
   int cw, ch, frames;
   double x, y, w, h;  // the face inside the cell
@@ -126,20 +126,27 @@ void KnobArrow(Svg& svg, const ButtonSpec& b, bool right, bool lit) {
           "' stroke='#5a3008' stroke-width='1.4' stroke-linejoin='round'/>");
 }
 
-Picture Frame(const Stage& stage, const ButtonSpec& b, bool lit) {
+Picture Frame(const ButtonSpec& b, bool lit) {
   Svg svg(b.cw, b.ch);
   Face(svg, b, lit);
   const bool knob = b.shape == Shape::Knob;
   if (knob) KnobArrow(svg, b, b.member.find("ArrowR") != std::string::npos, lit);
-  Picture p = svg.Render();
-  if (!b.caption.empty()) Letters(p, b, Caption(stage, b.caption), lit);
-  return p;
+  return svg.Render();
 }
 
+// The wooden faces are drawn once; each language letters its own copy.
 void Build(Stage& stage, const ButtonSpec& b) {
-  std::vector<Picture> frames{Frame(stage, b, false), Frame(stage, b, true)};
-  if (b.frames > 2) frames.push_back(Greyed(frames[0], 0.88f));
-  stage.PutPng(b.member, AssembleStrip(frames, b.cw, b.ch));
+  const Picture faces[2] = {Frame(b, false), Frame(b, true)};
+  auto strip = [&](const std::string& text) {
+    std::vector<Picture> frames{faces[0], faces[1]};
+    if (!text.empty())
+      for (int lit = 0; lit < 2; ++lit) Letters(frames[lit], b, text, lit);
+    if (b.frames > 2) frames.push_back(Greyed(frames[0], 0.88f));
+    return AssembleStrip(frames, b.cw, b.ch);
+  };
+  if (b.caption.empty()) return stage.PutPng("Data/" + b.member, strip(""));
+  for (const std::string& language : Languages(stage))
+    stage.PutPng(Localised(language, b.member), strip(Caption(stage, language, b.caption)));
 }
 
 }  // namespace
@@ -150,11 +157,10 @@ void BuildButtons(Stage& stage) {
       {"btnFreePlay", "free_play"}, {"btnOptions", "options"},    {"btnExit", "exit"}};
   uint32_t seed = 10;
   for (const auto& [name, key] : menu)
-    Build(stage, {Localised("Menu/" + name + ".png"), key, 256, 52, 2, 3, 4, 250, 44, Shape::Plaque,
-                  28, seed++});
-  Build(stage,
-        {Localised("Menu/btnMenu.png"), "menu", 128, 50, 2, 3, 4, 122, 42, Shape::Plaque, 24, 20});
-  Build(stage, {Localised("Menu/btnChangePlayer.png"), "change_player", 204, 16, 2, 0, 0, 204, 16,
+    Build(stage,
+          {"Menu/" + name + ".png", key, 256, 52, 2, 3, 4, 250, 44, Shape::Plaque, 28, seed++});
+  Build(stage, {"Menu/btnMenu.png", "menu", 128, 50, 2, 3, 4, 122, 42, Shape::Plaque, 24, 20});
+  Build(stage, {"Menu/btnChangePlayer.png", "change_player", 204, 16, 2, 0, 0, 204, 16,
                 Shape::TextLink, 13, 21});
 
   // Dialog buttons: the face fills the hit rectangle (2, 5, 126, 38); the rest of the cell
@@ -165,15 +171,15 @@ void BuildButtons(Stage& stage) {
       {"btnPlay", "play", 2},  {"btnSkip", "skip", 2},     {"btnRelax", "relax", 2},
       {"btnTimed", "timed", 2}};
   for (const auto& [name, key, frames] : dialog)
-    Build(stage, {Localised("Menu/" + name + ".png"), key, 142, 56, frames, 2, 4, 127, 40,
-                  Shape::Plaque, 24, seed++});
+    Build(stage, {"Menu/" + name + ".png", key, 142, 56, frames, 2, 4, 127, 40, Shape::Plaque, 24,
+                  seed++});
 
-  Build(stage, {Localised("Menu/btnSLBack.png"), "back", 142, 104, 2, 10, 14, 126, 58,
-                Shape::SignLeft, 28, 40});
-  Build(stage, {Localised("Menu/btnSLPlay.png"), "sl_play", 142, 104, 2, 6, 14, 126, 58,
-                Shape::SignRight, 28, 41});
-  Build(stage, {"Data/Menu/btnArrowL.png", "", 32, 32, 3, 1, 1, 30, 30, Shape::Knob, 0, 42});
-  Build(stage, {"Data/Menu/btnArrowR.png", "", 32, 32, 3, 1, 1, 30, 30, Shape::Knob, 0, 43});
+  Build(stage,
+        {"Menu/btnSLBack.png", "back", 142, 104, 2, 10, 14, 126, 58, Shape::SignLeft, 28, 40});
+  Build(stage,
+        {"Menu/btnSLPlay.png", "sl_play", 142, 104, 2, 6, 14, 126, 58, Shape::SignRight, 28, 41});
+  Build(stage, {"Menu/btnArrowL.png", "", 32, 32, 3, 1, 1, 30, 30, Shape::Knob, 0, 42});
+  Build(stage, {"Menu/btnArrowR.png", "", 32, 32, 3, 1, 1, 30, 30, Shape::Knob, 0, 43});
 }
 
 }  // namespace mkpak::ui

@@ -12,10 +12,12 @@ struct LabelSpec {
   int w, h, size;
 };
 
-void BuildLabels(Stage& stage) {
+void BuildLabels(Stage& stage, const std::string& language) {
   const std::vector<LabelSpec> labels = {{"SoundText", "sound", 130, 30, 26},
                                          {"MusicText", "music", 130, 30, 26},
                                          {"FullScreenText", "full_screen", 250, 34, 26},
+                                         {"SharpPixelsText", "sharp_pixels", 250, 34, 26},
+                                         {"LanguageText", "language", 130, 30, 26},
                                          {"RelaxedModeText", "relaxed_mode", 250, 34, 26},
                                          {"DeletePlayerText", "delete_player", 330, 44, 30},
                                          {"LevelText", "level", 150, 34, 28},
@@ -23,43 +25,44 @@ void BuildLabels(Stage& stage) {
   for (const LabelSpec& l : labels) {
     Picture p(l.w, l.h);
     // Labels placed at a left edge start there; centred ones are centred.
-    const bool leftAligned = l.name == "SoundText" || l.name == "MusicText" ||
-                             l.name == "FullScreenText" || l.name == "RelaxedModeText";
-    const std::string& text = Caption(stage, l.caption);
+    const bool leftAligned = l.name.find("Text") != std::string::npos &&
+                             l.name != "DeletePlayerText" && l.name != "LevelText" &&
+                             l.name != "ScoreText";
+    const std::string& text = Caption(stage, language, l.caption);
     const TextStyle style = LetterStyle(Letter::Label, l.size);
     const int width = std::min(TextWidth(text, style), l.w - 8);
     Lettering(p, text, leftAligned ? 4 + width / 2 : l.w / 2, l.h / 2, Letter::Label, l.size,
               l.w - 8);
-    stage.PutPng(Localised("Menu/" + l.name + ".png"), p);
+    stage.PutPng(Localised(language, "Menu/" + l.name + ".png"), p);
   }
 }
 
 // "Enter your name" over the sunken field in which the game types the name.
-void BuildTextField(Stage& stage) {
+void BuildTextField(Stage& stage, const std::string& language) {
   Svg svg(220, 108);
   Inset(svg, 4, 56, 212, 48, 12, "#6a3f1c");
   Picture p = svg.Render();
-  Lettering(p, Caption(stage, "text_field"), 110, 20, Letter::Label, 26, 212);
-  stage.PutPng(Localised("Menu/TextField.png"), p);
+  Lettering(p, Caption(stage, language, "text_field"), 110, 20, Letter::Label, 26, 212);
+  stage.PutPng(Localised(language, "Menu/TextField.png"), p);
 }
 
 // A prompt and its glow: the glow is drawn additively over the prompt, pulsing.
 // `lift` raises the lettering above the picture's centre, for prompts centred so low on the
 // screen that their lower half would fall off it.
-void BuildPrompt(Stage& stage, const std::string& name, const std::string& caption, int w, int h,
-                 int size, int lift = 0) {
-  const std::string& text = Caption(stage, caption);
+void BuildPrompt(Stage& stage, const std::string& language, const std::string& name,
+                 const std::string& caption, int w, int h, int size, int lift = 0) {
+  const std::string& text = Caption(stage, language, caption);
   const int y = h / 2 - lift;
   Picture prompt(w, h);
   Lettering(prompt, text, w / 2, y, Letter::Prompt, size, w - 24);
-  stage.PutPng(Localised("Menu/" + name + "1.png"), prompt);
+  stage.PutPng(Localised(language, "Menu/" + name + "1.png"), prompt);
   Picture glow(w, h);
   Lettering(glow, text, w / 2, y, Letter::Glow, size, w - 24);
-  stage.PutPng(Localised("Menu/" + name + "2.png"), BlurAlpha(glow, 4));
+  stage.PutPng(Localised(language, "Menu/" + name + "2.png"), BlurAlpha(glow, 4));
 }
 
 // Shown over a dimmed screen while the game is paused.
-void BuildPause(Stage& stage) {
+void BuildPause(Stage& stage, const std::string& language) {
   Svg svg(300, 140);
   BoardStyle style;
   style.radius = 20, style.rim = 4, style.carve = 10, style.shadow = 6, style.pegs = true,
@@ -75,12 +78,13 @@ void BuildPause(Stage& stage) {
             "' y='62' width='9' height='28' rx='3' fill='#fff8e6' stroke='#0a3e50' "
             "stroke-width='1.5'/>");
   Picture p = svg.Render();
-  Lettering(p, Caption(stage, "pause"), 180, 76, Letter::Title, 44, 180);
-  stage.PutPng(Localised("Menu/pause.png"), p);
+  Lettering(p, Caption(stage, language, "pause"), 180, 76, Letter::Title, 44, 180);
+  stage.PutPng(Localised(language, "Menu/pause.png"), p);
 }
 
 // The loading bar: a wooden frame with a groove of 404 x 20 in its middle, and the golden fill
-// that grows inside the groove. Both are drawn centred on the same point.
+// that grows inside the groove. Both are drawn centred on the same point; the fill has no words,
+// so only the default language carries it.
 void BuildLoadBar(Stage& stage) {
   Svg frame(436, 44);
   BoardStyle style;
@@ -90,11 +94,14 @@ void BuildLoadBar(Stage& stage) {
             frame.Linear({{0, "#2a1606"}, {1, "#5a3412"}}) +
             "' stroke='#3d2209' stroke-width='1.5'/>");
   for (double x : {8.0, 428.0}) Rope(frame, "M" + F(x) + ",6 L" + F(x) + ",38", 4);
-  Picture back = frame.Render();
-  TextStyle dim = LetterStyle(Letter::Small, 14);
-  dim.fill = 0xffc79a64, dim.outline = 0, dim.shadow = 0;
-  DrawText(back, Caption(stage, "loading"), 218, 22, dim);
-  stage.PutPng(Localised("Menu/LoadBar1.png"), back);
+  const Picture empty = frame.Render();
+  for (const std::string& language : Languages(stage)) {
+    Picture back = empty;
+    TextStyle dim = LetterStyle(Letter::Small, 14);
+    dim.fill = 0xffc79a64, dim.outline = 0, dim.shadow = 0;
+    DrawText(back, Caption(stage, language, "loading"), 218, 22, dim);
+    stage.PutPng(Localised(language, "Menu/LoadBar1.png"), back);
+  }
 
   Svg fill(404, 20);
   fill.Add("<rect x='0' y='0' width='404' height='20' rx='10' fill='" +
@@ -106,18 +113,21 @@ void BuildLoadBar(Stage& stage) {
   fill.Add(
       "<rect x='0.5' y='0.5' width='403' height='19' rx='9.5' fill='none' stroke='#a86a00' "
       "stroke-width='1'/>");
-  stage.PutPng(Localised("Menu/LoadBar2.png"), fill.Render());
+  stage.PutPng(Localised(kDefaultLanguage, "Menu/LoadBar2.png"), fill.Render());
 }
 
 }  // namespace
 
 void BuildCaptions(Stage& stage) {
-  BuildLabels(stage);
-  BuildTextField(stage);
-  // The comics centre it at y 588: the letters sit in the picture's upper part to stay on screen.
-  BuildPrompt(stage, "ClickToContinue", "click_to_continue", 360, 60, 34, 9);
-  BuildPrompt(stage, "IntroClick", "intro_click", 420, 72, 42);
-  BuildPause(stage);
+  for (const std::string& language : Languages(stage)) {
+    BuildLabels(stage, language);
+    BuildTextField(stage, language);
+    // The comics centre it at y 588: the letters sit in the picture's upper part to stay on
+    // screen.
+    BuildPrompt(stage, language, "ClickToContinue", "click_to_continue", 360, 60, 34, 9);
+    BuildPrompt(stage, language, "IntroClick", "intro_click", 420, 72, 42);
+    BuildPause(stage, language);
+  }
   BuildLoadBar(stage);
 }
 

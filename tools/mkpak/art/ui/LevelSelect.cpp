@@ -111,11 +111,16 @@ void BuildPhoto(Stage& stage, int n, void (*scene)(Svg&, double, double, double,
       "<rect x='58' y='0' width='34' height='14' fill='#f4e9a0' opacity='0.75' "
       "transform='rotate(-4 75 7)'/>");
   svg.Add("</g>");
-  Picture p = svg.Render();
-  TextStyle style = LetterStyle(Letter::Small, 17);
-  style.fill = 0xff4a2a10, style.outline = 0, style.shadow = 0;
-  DrawText(p, Caption(stage, caption), 75 - int(tilt), 126, style);
-  stage.PutPng(Localised("Menu/Foto" + std::to_string(n) + ".png"), p);
+  const Picture photo = svg.Render();
+  for (const std::string& language : Languages(stage)) {
+    Picture p = photo;
+    TextStyle style = LetterStyle(Letter::Small, 17);
+    style.fill = 0xff4a2a10, style.outline = 0, style.shadow = 0;
+    const std::string& text = Caption(stage, language, caption);
+    while (style.pixelSize > 11 && TextWidth(text, style) > 124) --style.pixelSize;
+    DrawText(p, text, 75 - int(tilt), 126, style);
+    stage.PutPng(Localised(language, "Menu/Foto" + std::to_string(n) + ".png"), p);
+  }
 }
 
 // The frame around the active photograph; each game has its own gem at the top.

@@ -45,7 +45,7 @@ void InnerArea(Svg& svg, const TableSpec& t) {
     case Inner::None:
       break;
     case Inner::Controls:  // behind the sliders and check boxes of the options
-      Inset(svg, 40, 66, t.w - 90, 212, 12, "#8a5526");
+      Inset(svg, 40, 66, t.w - 90, t.h - 156, 12, "#8a5526");
       break;
     case Inner::List:  // the five rows of the records, striped
       Inset(svg, 46, 72, t.w - 102, 206, 12, "#74451f");
@@ -68,16 +68,28 @@ void InnerArea(Svg& svg, const TableSpec& t) {
   }
 }
 
+// The words over a table: its title and, below it, its question.
+constexpr int kTitleHeight = 104;
+
 void Build(Stage& stage, const TableSpec& t) {
   Svg svg(t.w, t.h);
   Panel(svg, t.w, t.h, t.seed);
   InnerArea(svg, t);
-  Picture p = svg.Render();
-  if (!t.title.empty())
-    Lettering(p, Caption(stage, t.title), (t.w - 10) / 2, 44, Letter::Title, 40, t.w - 110);
-  if (!t.text.empty())
-    Lettering(p, Caption(stage, t.text), (t.w - 10) / 2, 82, Letter::Label, 24, t.w - 70);
-  stage.PutPng(t.member, p);
+  const Picture panel = svg.Render();
+  if (t.title.empty()) return stage.PutPng("Data/" + t.member, panel);
+  // The wooden panel is shipped once; each language's words are a picture the game draws over
+  // it, "<table>Title.png".
+  stage.PutPng(Localised(kDefaultLanguage, t.member), panel);
+  const std::string title = t.member.substr(0, t.member.size() - 4) + "Title.png";
+  for (const std::string& language : Languages(stage)) {
+    Picture p(t.w, kTitleHeight);
+    Lettering(p, Caption(stage, language, t.title), (t.w - 10) / 2, 44, Letter::Title, 40,
+              t.w - 110);
+    if (!t.text.empty())
+      Lettering(p, Caption(stage, language, t.text), (t.w - 10) / 2, 82, Letter::Label, 24,
+                t.w - 70);
+    stage.PutPng(Localised(language, title), p);
+  }
 }
 
 // The frame of the level preview, centred at (400, 220): a carved frame with a window for the
@@ -97,7 +109,7 @@ void BuildLevelFrame(Stage& stage) {
   for (const auto& [x, y] : std::vector<std::pair<double, double>>{
            {14, 12}, {w - 14, 12}, {14, h - 58}, {w - 14, h - 58}})
     Hibiscus(svg, x, y, 12, x * 0.7 + y, "#f06a8a");
-  stage.PutPng(Localised("Menu/SLTable.png"), svg.Render());
+  stage.PutPng(Localised(kDefaultLanguage, "Menu/SLTable.png"), svg.Render());
 }
 
 // The list behind the player names: five rows of 238 x 34.
@@ -195,14 +207,15 @@ void BuildTextGlows(Stage& stage) {
 
 void BuildTables(Stage& stage) {
   const std::vector<TableSpec> tables = {
-      {"Data/Menu/MenuTable.png", 340, 280, "", "", Inner::None, 101},
-      {"Data/Menu/PauseTable.png", 310, 247, "", "", Inner::None, 102},
-      {Localised("Menu/OptionsTable.png"), 440, 360, "options_title", "", Inner::Controls, 103},
-      {Localised("Menu/RecordsTable.png"), 450, 360, "records_title", "", Inner::List, 104},
-      {Localised("Menu/TrophyTable.png"), 550, 440, "trophy_title", "", Inner::Cabinet, 105},
-      {Localised("Menu/ProfileTable.png"), 374, 370, "profile_title", "", Inner::None, 106},
-      {Localised("Menu/ExitTable.png"), 326, 180, "exit_title", "exit_text", Inner::None, 107},
-      {Localised("Menu/GameModeTable.png"), 372, 190, "game_mode_title", "", Inner::None, 108},
+      {"Menu/MenuTable.png", 340, 280, "", "", Inner::None, 101},
+      {"Menu/PauseTable.png", 310, 247, "", "", Inner::None, 102},
+      // five rows 48 apart below the title, the OK button under them (TOptionsTable)
+      {"Menu/OptionsTable.png", 440, 426, "options_title", "", Inner::Controls, 103},
+      {"Menu/RecordsTable.png", 450, 360, "records_title", "", Inner::List, 104},
+      {"Menu/TrophyTable.png", 550, 440, "trophy_title", "", Inner::Cabinet, 105},
+      {"Menu/ProfileTable.png", 374, 370, "profile_title", "", Inner::None, 106},
+      {"Menu/ExitTable.png", 326, 180, "exit_title", "exit_text", Inner::None, 107},
+      {"Menu/GameModeTable.png", 372, 190, "game_mode_title", "", Inner::None, 108},
   };
   for (const TableSpec& t : tables) Build(stage, t);
   BuildLevelFrame(stage);

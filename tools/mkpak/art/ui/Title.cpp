@@ -68,11 +68,16 @@ void BuildTitle(Stage& stage) {
     Leaf(svg, 200, 112, 96 + (i % 2) * 14, 17, angles[i], i % 2 ? "#3f8f3a" : "#5fae3e");
   Hibiscus(svg, 58, 104, 16, 10, "#e8466a");
   Hibiscus(svg, 344, 100, 13, 40, "#f27aa0");
-  Picture p = svg.Render();
-  TextStyle style = LetterStyle(Letter::Title, 86);
-  style.outlineWidth = 5, style.shadowDx = 3, style.shadowDy = 5, style.shadow = 0xa0200c00;
-  DrawText(p, Caption(stage, "title"), 200, 76, style);
-  stage.PutPng(Localised("Menu/PM.png"), p);
+  const Picture back = svg.Render();
+  for (const std::string& language : Languages(stage)) {
+    Picture p = back;
+    TextStyle style = LetterStyle(Letter::Title, 86);
+    style.outlineWidth = 5, style.shadowDx = 3, style.shadowDy = 5, style.shadow = 0xa0200c00;
+    const std::string& title = Caption(stage, language, "title");
+    while (style.pixelSize > 40 && TextWidth(title, style) > w - 20) --style.pixelSize;
+    DrawText(p, title, 200, 76, style);
+    stage.PutPng(Localised(language, "Menu/PM.png"), p);
+  }
 }
 
 }  // namespace

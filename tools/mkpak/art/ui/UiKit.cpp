@@ -364,10 +364,13 @@ void Lettering(Picture& p, const std::string& text, int cx, int cy, Letter role,
   DrawText(p, text, cx, cy, LetterStyle(role, size));
 }
 
-const std::string& Caption(const Stage& stage, const std::string& key) {
-  static std::map<std::string, std::string> captions;
+const std::string& Caption(const Stage& stage, const std::string& language,
+                           const std::string& key) {
+  static std::map<std::string, std::map<std::string, std::string>> byLanguage;
+  const std::string file = "lang/" + language + "/captions.txt";
+  auto& captions = byLanguage[language];
   if (captions.empty()) {
-    std::istringstream in(stage.ReadSource("art/ui/captions.txt"));
+    std::istringstream in(stage.ReadSource(file));
     auto trim = [](std::string s) {
       const size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
       return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
@@ -381,12 +384,12 @@ const std::string& Caption(const Stage& stage, const std::string& key) {
     }
   }
   const auto it = captions.find(key);
-  if (it == captions.end()) throw std::runtime_error("art/ui/captions.txt has no " + key);
+  if (it == captions.end()) throw std::runtime_error(file + " has no " + key);
   return it->second;
 }
 
-std::string Localised(const std::string& path) {
-  return "Data/Languages/English/" + path;
+std::string Localised(const std::string& language, const std::string& path) {
+  return LanguageMember(language) + path;
 }
 
 Picture Greyed(const Picture& p, float alpha) {

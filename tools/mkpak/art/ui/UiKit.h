@@ -104,10 +104,11 @@ TextStyle LetterStyle(Letter role, int pixelSize);
 void Lettering(Picture& p, const std::string& text, int cx, int cy, Letter role, int pixelSize,
                int maxWidth);
 
-// Localised texts of the pictures, read from content/art/ui/captions.txt ("key = text").
-const std::string& Caption(const Stage& stage, const std::string& key);
-// Member name of a localised picture, e.g. "Menu/btnOk.png".
-std::string Localised(const std::string& path);
+// Localised texts of the pictures, read from content/lang/<language>/captions.txt
+// ("key = text"); a key the language lacks throws.
+const std::string& Caption(const Stage& stage, const std::string& language, const std::string& key);
+// Member name of a localised picture, e.g. "Menu/btnOk.png" of German.
+std::string Localised(const std::string& language, const std::string& path);
 
 // Pixel helpers.
 Picture Greyed(const Picture& p, float alpha);      // a grey, half-clear copy: the disabled overlay

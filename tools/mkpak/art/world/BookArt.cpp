@@ -7,6 +7,7 @@
 
 #include "Metal.h"
 #include "WorldArt.h"
+#include "art/ui/UiKit.h"
 
 namespace worldart {
 namespace {
@@ -144,7 +145,7 @@ void HeartOfIsland(SvgDoc& d) {
 }
 
 struct Page {
-  std::string caption;
+  std::string caption;  // caption key of the relic's name
   Relic relic;
   int pieces, cellW, cellH;
   double firstAngle;  // where the first cut runs, degrees
@@ -152,13 +153,10 @@ struct Page {
 
 const std::vector<Page>& Pages() {
   static const std::vector<Page> pages = {
-      {"Sun Amulet", SunAmulet, 3, 96, 96, -90},
-      {"Tiki Mask", TikiMask, 4, 96, 96, -90},
-      {"Sacred Shell", SacredShell, 4, 70, 64, -90},
-      {"Star Compass", StarCompass, 4, 64, 64, -45},
-      {"Totem of the Ancestors", Totem, 5, 64, 64, -90},
-      {"Feathered Crown", FeatherCrown, 5, 64, 70, -90},
-      {"Heart of the Island", HeartOfIsland, 3, 128, 128, -90},
+      {"artefact_1", SunAmulet, 3, 96, 96, -90},       {"artefact_2", TikiMask, 4, 96, 96, -90},
+      {"artefact_3", SacredShell, 4, 70, 64, -90},     {"artefact_4", StarCompass, 4, 64, 64, -45},
+      {"artefact_5", Totem, 5, 64, 64, -90},           {"artefact_6", FeatherCrown, 5, 64, 70, -90},
+      {"artefact_7", HeartOfIsland, 3, 128, 128, -90},
   };
   return pages;
 }
@@ -273,10 +271,15 @@ void Parchment(SvgDoc& d) {
         "' fill='none' stroke='#ffffff' stroke-opacity='0.5' stroke-width='1.5'/>");
 }
 
-void Caption(mkpak::Picture& page, const std::string& text) {
+// A page's name, drawn by the game over the page: the pages are shipped once, their names in
+// each language.
+constexpr int kCaptionH = 48;
+mkpak::Picture Caption(const std::string& text) {
+  mkpak::Picture caption(kPageW, kCaptionH);
   mkpak::TextStyle style = mkpak::GameFontStyle("TutorialFont");
   while (mkpak::TextWidth(text, style) > kPageW - 30 && style.pixelSize > 12) --style.pixelSize;
-  mkpak::DrawText(page, text, kPageW / 2, 24, style);
+  mkpak::DrawText(caption, text, kPageW / 2, 24, style);
+  return caption;
 }
 
 mkpak::Picture PageDrawing(const Page& p) {
@@ -304,9 +307,7 @@ mkpak::Picture PageDrawing(const Page& p) {
           "' fill='none' stroke='#7a4e22' stroke-opacity='0.8' stroke-width='1.6' "
           "stroke-dasharray='5 4'/>");
   d.Raw("</g>");
-  mkpak::Picture page = Render(d, 0, 0, kPageW, kPageH);
-  Caption(page, p.caption);
-  return page;
+  return Render(d, 0, 0, kPageW, kPageH);
 }
 
 mkpak::Picture ClosingPage() {
@@ -319,9 +320,7 @@ mkpak::Picture ClosingPage() {
           d.Rad({{0, "#fff3c0", 0.9}, {1, "#ffd54a", 0}}) + "'/>");
     PlaceRelic(d, pages[i].relic, x, y, 25);
   }
-  mkpak::Picture page = Render(d, 0, 0, kPageW, kPageH);
-  Caption(page, "All treasures found!");
-  return page;
+  return Render(d, 0, 0, kPageW, kPageH);
 }
 
 mkpak::Picture ArtefactPicture(const Page& p) {
@@ -352,12 +351,13 @@ int PieceReward(int n) {
   return 1450 + 110 * n;
 }
 
-std::string BookXml() {
+std::string BookXml(const mkpak::Stage& st) {
   std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<book>\n";
   int found = 0;
   for (const Page& p : Pages()) {
     xml += "  <page x=\"" + std::to_string(int(kPageX + kRelicX)) + "\" y=\"" +
-           std::to_string(int(kPageY + kRelicY)) + "\" name=\"" + p.caption + "\">\n";
+           std::to_string(int(kPageY + kRelicY)) + "\" name=\"" +
+           mkpak::ui::Caption(st, mkpak::kDefaultLanguage, p.caption) + "\">\n";
     double radius = PageRadius(p);
     for (const Cut& c : Cuts(p)) {
       auto [x, y] = PieceCentre(c, radius);
@@ -375,12 +375,19 @@ void BuildBook(mkpak::Stage& st) {
   int n = 0;
   for (const Page& p : Pages()) {
     std::string num = std::to_string(++n), folder = "Data/Map/Page" + num + "/";
-    st.PutPng("Data/Languages/English/Map/Page_" + num + ".png", PageDrawing(p));
+    st.PutPng(mkpak::LanguageMember(mkpak::kDefaultLanguage) + "Map/Page_" + num + ".png",
+              PageDrawing(p));
+    for (const std::string& language : mkpak::Languages(st))
+      st.PutPng(mkpak::LanguageMember(language) + "Map/PageTitle_" + num + ".png",
+                Caption(mkpak::ui::Caption(st, language, p.caption)));
     st.PutPng(folder + "Artefact_" + num + ".png", ArtefactPicture(p));
     st.PutPng(folder + "Parts_" + num + ".png", PieceStrip(p));
   }
-  st.PutPng("Data/Languages/English/Map/Page_8.png", ClosingPage());
-  st.PutText("Data/Map/Book.xml", BookXml());
+  st.PutPng(mkpak::LanguageMember(mkpak::kDefaultLanguage) + "Map/Page_8.png", ClosingPage());
+  for (const std::string& language : mkpak::Languages(st))
+    st.PutPng(mkpak::LanguageMember(language) + "Map/PageTitle_8.png",
+              Caption(mkpak::ui::Caption(st, language, "book_complete")));
+  st.PutText("Data/Map/Book.xml", BookXml(st));
 }
 
 }  // namespace
