@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,17 +63,23 @@ class Child {
   pid_t pid = -1;
 };
 
+// Up to 30 s: a loaded machine starts a compositor slowly.
 bool WaitFor(const std::function<bool()>& ready) {
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 600; ++i) {
     if (ready()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return false;
 }
 
-void Quiet() {
+void Quiet(const char* log = "/dev/null") {
   freopen("/dev/null", "w", stdout);
-  freopen("/dev/null", "w", stderr);
+  freopen(log, "w", stderr);
+}
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace
@@ -104,6 +112,7 @@ TEST(Wayland, TheGameRunsOnACompositorWithoutAGpuAndEndsWellOnSigterm) {
   ASSERT_TRUE(WaitFor([&] { return fs::exists(runtime.Path("palmora-test")); }))
       << "weston did not open its socket";
 
+  const std::string gameLog = runtime.Path("game.log");
   Child game({"./palmora", "--window"}, [&] {
     for (const char* name : {"DISPLAY", "SDL_VIDEODRIVER", "SDL_RENDER_DRIVER"}) unsetenv(name);
     setenv("WAYLAND_DISPLAY", "palmora-test", 1);
@@ -113,13 +122,13 @@ TEST(Wayland, TheGameRunsOnACompositorWithoutAGpuAndEndsWellOnSigterm) {
     // The compositor's OpenGL stack is the system's, not ours to check for leaks.
     const char* asan = std::getenv("ASAN_OPTIONS");
     setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-    Quiet();
+    Quiet(gameLog.c_str());
   });
   // A few hundred frames: the logos and the title, drawn and presented on Wayland.
   std::this_thread::sleep_for(std::chrono::seconds(5));
-  ASSERT_TRUE(game.Running()) << "the game ended on its own on Wayland";
+  ASSERT_TRUE(game.Running()) << "the game ended on its own on Wayland: " << Read(gameLog);
   const int status = game.Stop();
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << ": " << Read(gameLog);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << Read(gameLog);
   EXPECT_TRUE(fs::exists(appData.Path("Palmora/Setting.ini")));
 }
