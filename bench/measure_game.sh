@@ -16,6 +16,8 @@
 # process's own (user + system time); the X server's share is printed beside it.
 # SHOTS=<folder> saves a screenshot of each measured screen there (needs ImageMagick's import).
 # PEERS="a b" names the peer games to look for; PEERS="" measures Palmora alone.
+# SCREEN=WxH (default 800x600) sizes the X server's screen; the game opens full screen on it and
+# clicks are placed in its picture, so SCREEN=1920x1080 measures the finer art.
 # The game gets a settings folder and an instance lock of its own, so other copies may run.
 set -euo pipefail
 PATH="$PATH:/usr/games"  # where Debian installs the peers
@@ -23,6 +25,12 @@ PATH="$PATH:/usr/games"  # where Debian installs the peers
 GAME_DIR=$(cd "${1:-build/game}" && pwd)
 DISPLAY_NUM=${2:-99}
 SAMPLE_SECONDS=${SAMPLE_SECONDS:-10}
+SCREEN=${SCREEN:-800x600}
+SCREEN_W=${SCREEN%x*} SCREEN_H=${SCREEN#*x}
+# The game's 4:3 picture on that screen: as large as fits, centred.
+UNIT=$(( SCREEN_W / 4 < SCREEN_H / 3 ? SCREEN_W / 4 : SCREEN_H / 3 ))
+BOX_W=$((4 * UNIT)) BOX_H=$((3 * UNIT))
+BOX_X=$(((SCREEN_W - BOX_W) / 2)) BOX_Y=$(((SCREEN_H - BOX_H) / 2))
 export DISPLAY=":$DISPLAY_NUM"
 
 WORK=$(mktemp -d)
@@ -81,7 +89,7 @@ report() {  # name
 
 start_xvfb() {
   ! xdotool getmouselocation >/dev/null 2>&1 || fail "display $DISPLAY is in use; name another"
-  Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  Xvfb "$DISPLAY" -screen 0 "${SCREEN}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     xdotool getmouselocation >/dev/null 2>&1 && return
@@ -101,8 +109,8 @@ stop_game() {
   GAME_PID=""
 }
 
-click() {  # x y
-  xdotool mousemove "$1" "$2" click 1
+click() {  # x y in the game's 800 x 600, placed on the middle of that pixel on the screen
+  xdotool mousemove $((BOX_X + (2 * $1 + 1) * BOX_W / 1600)) $((BOX_Y + (2 * $2 + 1) * BOX_H / 1200)) click 1
 }
 
 # Whether the game's window shows within 20 s.

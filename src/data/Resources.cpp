@@ -100,6 +100,7 @@ void LoadImages() {
   ImgSoundText = Img(Local("Menu/SoundText.png"));
   ImgMusicText = Img(Local("Menu/MusicText.png"));
   ImgFullScreenText = Img(Local("Menu/FullScreenText.png"));
+  ImgSharpPixelsText = Img(Local("Menu/SharpPixelsText.png"));
   ImgRelaxedModeText = Img(Local("Menu/RelaxedModeText.png"));
   ImgDeletePlayerText = Img(Local("Menu/DeletePlayerText.png"));
   ImgLevelText = Img(Local("Menu/LevelText.png"));

@@ -37,8 +37,8 @@ inline ImageRef ImgOptionsTable, ImgRecordsTable, ImgTrophyTable, ImgProfileTabl
 inline ImageRef ImgBtnOk, ImgBtnCancel, ImgBtnYes, ImgBtnNo, ImgBtnDelete, ImgBtnNew, ImgBtnPlay,
     ImgBtnSkip, ImgBtnRelax, ImgBtnTimed;
 // Captions.
-inline ImageRef ImgTextField, ImgSoundText, ImgMusicText, ImgFullScreenText, ImgRelaxedModeText,
-    ImgDeletePlayerText, ImgLevelText, ImgScoreText;
+inline ImageRef ImgTextField, ImgSoundText, ImgMusicText, ImgFullScreenText, ImgSharpPixelsText,
+    ImgRelaxedModeText, ImgDeletePlayerText, ImgLevelText, ImgScoreText;
 // Common menu parts.
 inline ImageRef ImgPauseTable, ImgMenuTable, ImgBtnTrophy, ImgBtnRecords, ImgTextBox, ImgSliderBack,
     ImgSlider, ImgCheckBox, ImgBtnArrowL, ImgBtnArrowR, ImgLevelClose, ImgFotoFrame;

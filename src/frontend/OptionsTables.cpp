@@ -15,6 +15,7 @@
 #include "data/Resources.h"
 #include "frontend/Dialogs.h"
 #include "frontend/Menu.h"
+#include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Stream.h"
@@ -66,8 +67,10 @@ TOptionsTable::TOptionsTable() {
   SoundSlider = TSlider::Create(ImgSliderBack, ImgSlider, 0, 0, 18, 18, 0.0f);
   MusicSlider = TSlider::Create(ImgSliderBack, ImgSlider, 0, 0, 18, 18, 0.0f);
   FullScreenBox = TCheckBox::Create(ImgCheckBox, 0, 0);
+  SharpPixelsBox = TCheckBox::Create(ImgCheckBox, 0, 0);
   RelaxModeBox = TCheckBox::Create(ImgCheckBox, 0, 0);
   HandleMidLeft(ImgFullScreenText);
+  HandleMidLeft(ImgSharpPixelsText);
   HandleMidLeft(ImgRelaxedModeText);
 }
 
@@ -76,13 +79,15 @@ void TOptionsTable::Show() {
   SoundSlider->SetValue(Sound::GetVolume());
   MusicSlider->SetValue(Music::GetVolume());
   FullScreenBox->SetChecked(FullScreen != 0);
+  SharpPixelsBox->SetChecked(SharpPixels != 0);
   RelaxModeBox->SetChecked(RelaxMode != 0);
 }
 
 void TOptionsTable::UpdateTable() {
   RelaxModeBox->Key.Activ = GameState == STATE_MENU;  // a running level keeps its mode
   UpdateOkButton(*btnOk, *this,
-                 {&SoundSlider->Key, &MusicSlider->Key, &FullScreenBox->Key, &RelaxModeBox->Key});
+                 {&SoundSlider->Key, &MusicSlider->Key, &FullScreenBox->Key, &SharpPixelsBox->Key,
+                  &RelaxModeBox->Key});
   SoundSlider->Update();
   if (SoundSlider->Activ) Sound::SetVolume(SoundSlider->GetValue());
   MusicSlider->Update();
@@ -93,6 +98,12 @@ void TOptionsTable::UpdateTable() {
   if (FullScreenBox->Activ) {
     Click();
     ToggleFullScreen();
+  }
+  SharpPixelsBox->Update();
+  if (SharpPixelsBox->Activ) {
+    Click();
+    SharpPixels = SharpPixelsBox->state != 0;
+    display::SetSharpPixels(SharpPixels != 0);
   }
 
   RelaxModeBox->SetChecked(RelaxMode != 0);
@@ -105,25 +116,28 @@ void TOptionsTable::UpdateTable() {
 }
 
 void TOptionsTable::PlaceWidgets() {
-  SoundSlider->SetPosition(static_cast<int>(x + 280), static_cast<int>(y + 94));
-  MusicSlider->SetPosition(static_cast<int>(x + 280), static_cast<int>(y + 150));
-  FullScreenBox->SetPosition(static_cast<int>(x + 110), static_cast<int>(y + 190));
-  RelaxModeBox->SetPosition(static_cast<int>(x + 110), static_cast<int>(y + 234));
+  SoundSlider->SetPosition(static_cast<int>(x + 280), static_cast<int>(y + 88));
+  MusicSlider->SetPosition(static_cast<int>(x + 280), static_cast<int>(y + 132));
+  FullScreenBox->SetPosition(static_cast<int>(x + 110), static_cast<int>(y + 164));
+  SharpPixelsBox->SetPosition(static_cast<int>(x + 110), static_cast<int>(y + 202));
+  RelaxModeBox->SetPosition(static_cast<int>(x + 110), static_cast<int>(y + 240));
 }
 
 void TOptionsTable::DrawTable() {
   gfx::DrawImage(ImgOptionsTable, x, y);
   DrawOkButton(*btnOk, x + 150, y + 285);
-  gfx::DrawImage(ImgSoundText, x + 68, y + 80);
-  gfx::DrawImage(ImgMusicText, x + 68, y + 136);
-  gfx::DrawImage(ImgFullScreenText, x + 158, y + 207);
+  gfx::DrawImage(ImgSoundText, x + 68, y + 74);
+  gfx::DrawImage(ImgMusicText, x + 68, y + 118);
+  gfx::DrawImage(ImgFullScreenText, x + 158, y + 181);
+  gfx::DrawImage(ImgSharpPixelsText, x + 158, y + 219);
   if (state != 1) PlaceWidgets();
   SoundSlider->Draw();
   MusicSlider->Draw();
   FullScreenBox->Draw();
+  SharpPixelsBox->Draw();
   if (GameState != STATE_MENU) gfx::SetAlpha(0.5f);
   RelaxModeBox->Draw();
-  gfx::DrawImage(ImgRelaxedModeText, x + 158, y + 252);
+  gfx::DrawImage(ImgRelaxedModeText, x + 158, y + 257);
   if (gfx::GetAlpha() != 1.0f) gfx::SetAlpha(1.0f);
 }
 

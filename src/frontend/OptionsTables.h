@@ -14,7 +14,7 @@ class TOptionsTable : public TTable_B {
  public:
   ButtonRef btnOk;
   std::shared_ptr<TSlider> SoundSlider, MusicSlider;
-  std::shared_ptr<TCheckBox> FullScreenBox, RelaxModeBox;
+  std::shared_ptr<TCheckBox> FullScreenBox, SharpPixelsBox, RelaxModeBox;
 
   TOptionsTable();
   void Show() override;

@@ -16,15 +16,17 @@ void BuildLabels(Stage& stage) {
   const std::vector<LabelSpec> labels = {{"SoundText", "sound", 130, 30, 26},
                                          {"MusicText", "music", 130, 30, 26},
                                          {"FullScreenText", "full_screen", 250, 34, 26},
+                                         {"SharpPixelsText", "sharp_pixels", 250, 34, 26},
                                          {"RelaxedModeText", "relaxed_mode", 250, 34, 26},
                                          {"DeletePlayerText", "delete_player", 330, 44, 30},
                                          {"LevelText", "level", 150, 34, 28},
                                          {"ScoreText", "score", 150, 34, 28}};
   for (const LabelSpec& l : labels) {
-    Picture p(l.w, l.h);
+    Picture p = Blank(l.w, l.h);
     // Labels placed at a left edge start there; centred ones are centred.
     const bool leftAligned = l.name == "SoundText" || l.name == "MusicText" ||
-                             l.name == "FullScreenText" || l.name == "RelaxedModeText";
+                             l.name == "FullScreenText" || l.name == "SharpPixelsText" ||
+                             l.name == "RelaxedModeText";
     const std::string& text = Caption(stage, l.caption);
     const TextStyle style = LetterStyle(Letter::Label, l.size);
     const int width = std::min(TextWidth(text, style), l.w - 8);
@@ -50,10 +52,10 @@ void BuildPrompt(Stage& stage, const std::string& name, const std::string& capti
                  int size, int lift = 0) {
   const std::string& text = Caption(stage, caption);
   const int y = h / 2 - lift;
-  Picture prompt(w, h);
+  Picture prompt = Blank(w, h);
   Lettering(prompt, text, w / 2, y, Letter::Prompt, size, w - 24);
   stage.PutPng(Localised("Menu/" + name + "1.png"), prompt);
-  Picture glow(w, h);
+  Picture glow = Blank(w, h);
   Lettering(glow, text, w / 2, y, Letter::Glow, size, w - 24);
   stage.PutPng(Localised("Menu/" + name + "2.png"), BlurAlpha(glow, 4));
 }

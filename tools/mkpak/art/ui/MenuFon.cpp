@@ -171,13 +171,15 @@ void BuildPalm(Stage& stage) {
 // right and rows at the bottom go, down to a rim of clear pixels (smoothing samples it) and never
 // past the pivot.
 Picture CropFarSides(const Picture& p, int pivotX, int pivotY) {
-  constexpr int kRim = 2;
-  int w = pivotX + 1, h = pivotY + 1;
+  const int scale = ArtScale(), rim = 2 * scale;
+  int w = (pivotX + 1) * scale, h = (pivotY + 1) * scale;
   for (int y = 0; y < p.h; ++y)
     for (int x = 0; x < p.w; ++x)
       if (p.rgba[(size_t(y) * p.w + x) * 4 + 3])
-        w = std::max(w, x + 1 + kRim), h = std::max(h, y + 1 + kRim);
-  w = std::min(w, p.w), h = std::min(h, p.h);
+        w = std::max(w, x + 1 + rim), h = std::max(h, y + 1 + rim);
+  // Whole logical pixels, so a fine twin is twice the logical picture wherever the ink allows.
+  w = std::min((w + scale - 1) / scale * scale, p.w),
+  h = std::min((h + scale - 1) / scale * scale, p.h);
   Picture out(w, h);
   for (int y = 0; y < h; ++y)
     std::copy_n(&p.rgba[size_t(y) * p.w * 4], size_t(w) * 4, &out.rgba[size_t(y) * w * 4]);
