@@ -155,6 +155,10 @@ until [ -s "$profile" ]; do
   sleep 0.05
 done
 t_menu=$(now_ms)
+# The pace table comes once the name is taken; a click made before it shows would leave it up.
+sleep 2
+click 337 318  # Relaxed
+sleep 1
 echo "first window after      $((t_window - t0)) ms"
 echo "menu takes a name after $((t_menu - t0)) ms (clicking through as fast as possible)"
 stop_game

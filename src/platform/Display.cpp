@@ -170,10 +170,14 @@ SDL_Rect TargetArea() {
   return SDL_Rect{0, 0, gfx::SCREEN_W * S().density, gfx::SCREEN_H * S().density};
 }
 
+// In the software renderer the canvas has the window's own pixel format: SDL stretches it into
+// the window directly then, where another format would be converted through a whole-screen
+// picture made anew at every present.
 SDL_Texture* MakeCanvas(SDL_Renderer* r) {
   const SDL_Rect area = TargetArea();
-  SDL_Texture* canvas =
-      SDL_CreateTexture(r, gfx::internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+  const Uint32 format =
+      SoftwareRenderer(r) ? SDL_GetWindowPixelFormat(S().window) : gfx::internal::TEXTURE_FORMAT;
+  SDL_Texture* canvas = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
   if (!canvas) return nullptr;
   SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
   return canvas;
@@ -403,15 +407,25 @@ void Present() {
     SDL_UpdateWindowSurfaceRects(S().window, anew.data(), static_cast<int>(anew.size()));
   } else {
     SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    // The software renderer's window keeps its picture: the black border is painted when it was
+    // lost, and only the letterbox is shown anew.
+    const bool kept = SoftwareRenderer(r) && !S().repaint;
+    if (!kept) {
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderClear(r);
+    }
     const Box box = OutputBox();
     const SDL_Rect to{box.x, box.y, box.w, box.h};
     // Whole multiples of the canvas keep their pixels square; any other size is smoothed.
     const bool whole = box.w % TargetArea().w == 0 && box.h % TargetArea().h == 0;
     SDL_SetTextureScaleMode(S().canvas, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopy(r, S().canvas, nullptr, &to);
-    SDL_RenderPresent(r);
+    if (kept) {
+      SDL_RenderFlush(r);
+      SDL_UpdateWindowSurfaceRects(S().window, &to, 1);
+    } else {
+      SDL_RenderPresent(r);
+    }
     SDL_SetRenderTarget(r, S().canvas);
   }
   ++S().presented;

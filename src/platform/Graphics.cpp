@@ -280,9 +280,11 @@ bool DropStaleTurned(long long before, const Image* keep) {
 }
 
 // The angle a turned picture shows for `angle`: the nearest multiple of the largest step of a
-// whole fraction of a degree that moves a pixel `radius` from the pivot by at most one pixel.
+// whole fraction of a degree that moves a pixel `radius` from the pivot by at most one logical
+// pixel. Finer art turns in the same steps as the logical art, so a swing passes as few angles.
 float ShownAngle(float angle, float radius) {
-  const float perDegree = std::ceil(std::max(radius, 1.0f) * std::numbers::pi_v<float> / 180.0f);
+  const float logical = radius / float(D());
+  const float perDegree = std::ceil(std::max(logical, 1.0f) * std::numbers::pi_v<float> / 180.0f);
   return std::round(angle * perDegree) / perDegree;
 }
 
