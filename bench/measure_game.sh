@@ -113,11 +113,11 @@ click() {  # x y in the game's 800 x 600, placed on the middle of that pixel on 
   xdotool mousemove $((BOX_X + (2 * $1 + 1) * BOX_W / 1600)) $((BOX_Y + (2 * $2 + 1) * BOX_H / 1200)) click 1
 }
 
-# Whether the game's window shows within 20 s.
+# Whether the game's window shows within 20 s (false too when the game ended).
 window_shows() {
   for _ in $(seq 2000); do
     xdotool search --onlyvisible --pid "$GAME_PID" >/dev/null 2>&1 && return
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(cat "$WORK/game.log")"
+    kill -0 "$GAME_PID" 2>/dev/null || return 1
     sleep 0.01
   done
   return 1
@@ -128,10 +128,12 @@ window_shows() {
 launch() {
   start_game
   window_shows && return
-  echo "(no game window after 20 s: started again)"
+  # Right after a large game was killed, the X server may still refuse the next one a moment.
+  echo "(no game window: started again) $(grep -v ALSA "$WORK/game.log" | tail -1)"
   stop_game
+  sleep 2
   start_game
-  window_shows || fail "no game window after 20 s"
+  window_shows || fail "no game window: $(cat "$WORK/game.log")"
 }
 
 [ -x "$GAME_DIR/palmora" ] && [ -f "$GAME_DIR/Data.pak" ] || fail "no game in $GAME_DIR"

@@ -393,6 +393,25 @@ void Close() {
 
 namespace {
 
+SDL_Rect ToRect(const Box& b) {
+  return SDL_Rect{b.x, b.y, b.w, b.h};
+}
+
+// Stretches only the changed parts of the canvas into the software renderer's window, which
+// keeps the rest, and shows just those: the stretch of the whole screen costs most of a frame.
+void ShowParts(SDL_Renderer* r, const std::vector<SDL_Rect>& parts, const Box& box) {
+  const SDL_Rect canvas = TargetArea();
+  std::vector<SDL_Rect> shown;
+  for (const SDL_Rect& part : parts) {
+    const Stretch s = StretchPart(Box{part.x, part.y, part.w, part.h}, canvas.w, canvas.h, box);
+    const SDL_Rect from = ToRect(s.from), to = ToRect(s.to);
+    SDL_RenderCopy(r, S().canvas, &from, &to);
+    shown.push_back(ToRect(s.shown));
+  }
+  SDL_RenderFlush(r);
+  SDL_UpdateWindowSurfaceRects(S().window, shown.data(), static_cast<int>(shown.size()));
+}
+
 // Shows what was drawn anew: in a window of the screen's size only those rectangles (all of it
 // once the window lost its picture), otherwise the canvas scaled into the window.
 void Present() {
@@ -417,13 +436,13 @@ void Present() {
     const Box box = OutputBox();
     const SDL_Rect to{box.x, box.y, box.w, box.h};
     // Whole multiples of the canvas keep their pixels square; any other size is smoothed.
-    const bool whole = box.w % TargetArea().w == 0 && box.h % TargetArea().h == 0;
+    const SDL_Rect canvas = TargetArea();
+    const bool whole = box.w % canvas.w == 0 && box.h % canvas.h == 0;
     SDL_SetTextureScaleMode(S().canvas, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_RenderCopy(r, S().canvas, nullptr, &to);
     if (kept) {
-      SDL_RenderFlush(r);
-      SDL_UpdateWindowSurfaceRects(S().window, &to, 1);
+      ShowParts(r, anew, box);
     } else {
+      SDL_RenderCopy(r, S().canvas, nullptr, &to);
       SDL_RenderPresent(r);
     }
     SDL_SetRenderTarget(r, S().canvas);

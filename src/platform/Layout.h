@@ -17,6 +17,15 @@ Box Letterbox(int outW, int outH, bool sharp);
 // edges): the logical pixel whose drawn square holds the pixel's centre.
 void OutputToLogical(const Box& box, int& x, int& y);
 
+// A changed part of the canvas (canvasW x canvasH pixels) shown again in the box: `shown` holds
+// every box pixel it touches; `from` and `to` hold it with a margin of the filter's reach, on
+// whole steps of the scale, so stretching `from` into `to` gives the pixels of `shown` just as
+// stretching the whole canvas would.
+struct Stretch {
+  Box from, to, shown;
+};
+Stretch StretchPart(const Box& part, int canvasW, int canvasH, const Box& box);
+
 // Pixels of the screen's target a side per logical pixel: the finer art above 1.25x.
 int DensityFor(int outW, int outH);
 

@@ -1,6 +1,10 @@
 // The logical screen on outputs of every common size: where it lies, which art it draws, where
 // a click lands, and how large the window first opens.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/Layout.h"
 
@@ -95,4 +99,62 @@ TEST(Layout, TheWindowOpensAtTheLargestQuarterStepThatFitsTheDesktop) {
     EXPECT_EQ(window.w, d.windowW) << d.w << "x" << d.h;
     EXPECT_EQ(window.h, d.windowH) << d.w << "x" << d.h;
   }
+}
+
+// SDL's own smoothing stretch of a few changed parts, placed by StretchPart, gives the pixels
+// shown as stretching the whole canvas does, but for rounding: no seam where a part ends.
+TEST(Layout, ChangedPartsStretchAsTheWholeCanvasDoes) {
+  constexpr int CW = 1600, CH = 1200;
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, CW, CH, 32, SDL_PIXELFORMAT_RGB888);
+  ASSERT_TRUE(canvas);
+  auto* px = static_cast<uint32_t*>(canvas->pixels);
+  uint32_t seed = 7;
+  for (int i = 0; i < CW * CH; ++i) px[i] = (seed = seed * 1664525u + 1013904223u) >> 8;
+  const struct {
+    int outW, outH;
+  } outputs[] = {{1920, 1080}, {2560, 1440}, {1366, 768}, {1234, 925}};
+  const SDL_Rect parts[] = {
+      {0, 0, 64, 32}, {96, 160, 32, 96}, {1568, 1168, 32, 32}, {640, 320, 320, 64}};
+  for (const auto& o : outputs) {
+    const display::Box box = display::Letterbox(o.outW, o.outH, false);
+    auto stretched = [&](const SDL_Rect* from, const SDL_Rect* to, SDL_Surface* out) {
+      SDL_Surface* src = canvas;
+      SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+      SDL_Rect f = from ? *from : SDL_Rect{0, 0, CW, CH};
+      SDL_Rect t = *to;
+      ASSERT_EQ(SDL_SoftStretchLinear(src, &f, out, &t), 0) << SDL_GetError();
+    };
+    SDL_Surface* whole =
+        SDL_CreateRGBSurfaceWithFormat(0, o.outW, o.outH, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* partly =
+        SDL_CreateRGBSurfaceWithFormat(0, o.outW, o.outH, 32, SDL_PIXELFORMAT_RGB888);
+    const SDL_Rect all{box.x, box.y, box.w, box.h};
+    int worst = 0;
+    stretched(nullptr, &all, whole);
+    for (const SDL_Rect& part : parts) {
+      const display::Stretch s =
+          display::StretchPart({part.x, part.y, part.w, part.h}, CW, CH, box);
+      const SDL_Rect from{s.from.x, s.from.y, s.from.w, s.from.h},
+          to{s.to.x, s.to.y, s.to.w, s.to.h};
+      stretched(&from, &to, partly);
+      EXPECT_LE(s.to.x, s.shown.x);
+      EXPECT_GE(s.to.x + s.to.w, s.shown.x + s.shown.w);
+      for (int y = s.shown.y; y < s.shown.y + s.shown.h; ++y)
+        for (int x = s.shown.x; x < s.shown.x + s.shown.w; ++x) {
+          const auto at = [&](SDL_Surface* surface) {
+            return static_cast<uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xffffff;
+          };
+          const uint32_t a = at(partly), b = at(whole);
+          for (int shift : {0, 8, 16})
+            worst = std::max(worst, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
+        }
+    }
+    // SDL steps through the source in fixed point, truncated: a part started further on weighs
+    // its neighbours up to a few 1/128 otherwise. On this noise, where neighbours differ by up
+    // to 255, that is a few levels; on painted art, whose neighbours are close, at most one.
+    EXPECT_LE(worst, 8) << o.outW << "x" << o.outH;
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(partly);
+  }
+  SDL_FreeSurface(canvas);
 }
