@@ -16,6 +16,8 @@
 # process's own (user + system time); the X server's share is printed beside it.
 # SHOTS=<folder> saves a screenshot of each measured screen there (needs ImageMagick's import).
 # PEERS="a b" names the peer games to look for; PEERS="" measures Palmora alone.
+# SCREEN=WxH (default 800x600) sizes the X server's screen; the game opens full screen on it and
+# clicks are placed in its picture, so SCREEN=1920x1080 measures the finer art.
 # The game gets a settings folder and an instance lock of its own, so other copies may run.
 set -euo pipefail
 PATH="$PATH:/usr/games"  # where Debian installs the peers
@@ -23,6 +25,12 @@ PATH="$PATH:/usr/games"  # where Debian installs the peers
 GAME_DIR=$(cd "${1:-build/game}" && pwd)
 DISPLAY_NUM=${2:-99}
 SAMPLE_SECONDS=${SAMPLE_SECONDS:-10}
+SCREEN=${SCREEN:-800x600}
+SCREEN_W=${SCREEN%x*} SCREEN_H=${SCREEN#*x}
+# The game's 4:3 picture on that screen: as large as fits, centred.
+UNIT=$(( SCREEN_W / 4 < SCREEN_H / 3 ? SCREEN_W / 4 : SCREEN_H / 3 ))
+BOX_W=$((4 * UNIT)) BOX_H=$((3 * UNIT))
+BOX_X=$(((SCREEN_W - BOX_W) / 2)) BOX_Y=$(((SCREEN_H - BOX_H) / 2))
 export DISPLAY=":$DISPLAY_NUM"
 
 WORK=$(mktemp -d)
@@ -81,7 +89,7 @@ report() {  # name
 
 start_xvfb() {
   ! xdotool getmouselocation >/dev/null 2>&1 || fail "display $DISPLAY is in use; name another"
-  Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  Xvfb "$DISPLAY" -screen 0 "${SCREEN}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     xdotool getmouselocation >/dev/null 2>&1 && return
@@ -101,15 +109,15 @@ stop_game() {
   GAME_PID=""
 }
 
-click() {  # x y
-  xdotool mousemove "$1" "$2" click 1
+click() {  # x y in the game's 800 x 600, placed on the middle of that pixel on the screen
+  xdotool mousemove $((BOX_X + (2 * $1 + 1) * BOX_W / 1600)) $((BOX_Y + (2 * $2 + 1) * BOX_H / 1200)) click 1
 }
 
-# Whether the game's window shows within 20 s.
+# Whether the game's window shows within 20 s (false too when the game ended).
 window_shows() {
   for _ in $(seq 2000); do
     xdotool search --onlyvisible --pid "$GAME_PID" >/dev/null 2>&1 && return
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(cat "$WORK/game.log")"
+    kill -0 "$GAME_PID" 2>/dev/null || return 1
     sleep 0.01
   done
   return 1
@@ -120,10 +128,12 @@ window_shows() {
 launch() {
   start_game
   window_shows && return
-  echo "(no game window after 20 s: started again)"
+  # Right after a large game was killed, the X server may still refuse the next one a moment.
+  echo "(no game window: started again) $(grep -v ALSA "$WORK/game.log" | tail -1)"
   stop_game
+  sleep 2
   start_game
-  window_shows || fail "no game window after 20 s"
+  window_shows || fail "no game window: $(cat "$WORK/game.log")"
 }
 
 [ -x "$GAME_DIR/palmora" ] && [ -f "$GAME_DIR/Data.pak" ] || fail "no game in $GAME_DIR"
@@ -147,6 +157,10 @@ until [ -s "$profile" ]; do
   sleep 0.05
 done
 t_menu=$(now_ms)
+# The pace table comes once the name is taken; a click made before it shows would leave it up.
+sleep 2
+click 337 318  # Relaxed
+sleep 1
 echo "first window after      $((t_window - t0)) ms"
 echo "menu takes a name after $((t_menu - t0)) ms (clicking through as fast as possible)"
 stop_game

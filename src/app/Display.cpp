@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/FrameLoop.h"
 #include "data/PakFile.h"
 #include "platform/Display.h"
 #include "platform/Graphics.h"
@@ -25,6 +26,7 @@ void OpenDisplay(int width, int height, int fullScreen) {
 }  // namespace
 
 void InitGraphics(int width, int height, int fullScreen) {
+  display::SetSharpPixels(SharpPixels != 0);
   OpenDisplay(width, height, fullScreen);
   SetWindowIcon(WINDOW_ICON);
 }

@@ -21,6 +21,7 @@ inline uint8_t Paused = 0;
 inline uint8_t PauseShown = 0;
 inline uint8_t QuitShown = 0;
 inline uint8_t FullScreen = 1;
+inline uint8_t SharpPixels = 0;  // whole-multiple scaling with a black border
 inline std::shared_ptr<TTable_A> QuitTable;
 // The picture drawn over a paused game (loaded with the global resources).
 inline gfx::ImageRef PauseImage;

@@ -237,4 +237,8 @@ void MyStream::Register() {
   if (registered) return;
   registered = true;
   io::RegisterStreamFactory(&MyStream::CreateStream);
+  io::RegisterMemberCheck([](const std::string& protocol, const std::string& path) {
+    return protocol == "pak" && std::any_of(TPakFile::PakList.begin(), TPakFile::PakList.end(),
+                                            [&](TPakFile* pak) { return pak->Contains(path); });
+  });
 }

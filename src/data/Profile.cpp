@@ -247,6 +247,7 @@ bool SaveSettings() {
   std::snprintf(volume[1], sizeof volume[1], "%#.9g", static_cast<double>(Music::GetVolume()));
   ini->WriteStrings("Setting", {{"Player", PlayerName},
                                 {"FullScreen", std::to_string(SavedFullScreen)},
+                                {"SharpPixels", std::to_string(int(SharpPixels))},
                                 {"Sound", volume[0]},
                                 {"Music", volume[1]},
                                 {"Language", LanguageChoice}});
@@ -259,6 +260,7 @@ void LoadSettings() {
   if (!ini) {
     PlayerName.clear();
     FullScreen = 1;
+    SharpPixels = 0;
     Sound::SetVolume(DEFAULT_VOLUME);
     Music::SetVolume(DEFAULT_VOLUME);
     ApplyCommandLineMode();
@@ -268,6 +270,7 @@ void LoadSettings() {
   // A key that is missing (a file cut short) takes its first-run value.
   PlayerName = FieldName(ini->ReadString("Setting", "Player", ""));
   FullScreen = static_cast<uint8_t>(std::clamp(ini->ReadInt("Setting", "FullScreen", 1), 0, 1));
+  SharpPixels = static_cast<uint8_t>(std::clamp(ini->ReadInt("Setting", "SharpPixels", 0), 0, 1));
   Sound::SetVolume(ReadVolume(*ini, "Sound"));
   Music::SetVolume(ReadVolume(*ini, "Music"));
   LanguageChoice = ini->ReadString("Setting", "Language", "");

@@ -116,10 +116,7 @@ std::shared_ptr<TWater> TWater::Create(const std::string& path, int x, float y, 
   auto w = std::make_shared<TWater>();
   // The texture is always drawn this faint: faded once here, it blends on the renderer's fast
   // path instead of its general one at every frame.
-  if (gfx::PixmapRef pm = gfx::LoadPixmap(path)) {
-    gfx::FadePixmap(*pm, alpha);
-    w->image = gfx::CreateImage(*pm);
-  }
+  w->image = gfx::LoadFadedImage(path, alpha);
   w->x = x;
   w->y = y;
   w->speed = speed;

@@ -41,7 +41,7 @@ void ShowNewPlayerTable() {
 
 void ShowOptionsTable() {
   OptionsTable = std::make_shared<TOptionsTable>();
-  OptionsTable->Set(-450, 100, 49, 1);
+  OptionsTable->Set(-450, 70, 49, 1);  // six rows: set higher than the other tables
   OptionsTable->Show();
 }
 

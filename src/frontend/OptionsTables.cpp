@@ -16,6 +16,7 @@
 #include "data/Resources.h"
 #include "frontend/Dialogs.h"
 #include "frontend/Menu.h"
+#include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Stream.h"
@@ -68,11 +69,12 @@ TOptionsTable::TOptionsTable() {
   SoundSlider = TSlider::Create(ImgSliderBack, ImgSlider, 0, 0, 18, 18, 0.0f);
   MusicSlider = TSlider::Create(ImgSliderBack, ImgSlider, 0, 0, 18, 18, 0.0f);
   FullScreenBox = TCheckBox::Create(ImgCheckBox, 0, 0);
+  SharpPixelsBox = TCheckBox::Create(ImgCheckBox, 0, 0);
   RelaxModeBox = TCheckBox::Create(ImgCheckBox, 0, 0);
   btnLanguageL = TButton::Create(ImgBtnArrowL, 0, 0);
   btnLanguageR = TButton::Create(ImgBtnArrowR, 0, 0);
-  for (const gfx::ImageRef& label :
-       {ImgSoundText, ImgMusicText, ImgFullScreenText, ImgRelaxedModeText, ImgLanguageText})
+  for (const gfx::ImageRef& label : {ImgSoundText, ImgMusicText, ImgFullScreenText,
+                                     ImgSharpPixelsText, ImgRelaxedModeText, ImgLanguageText})
     HandleMidLeft(label);
 }
 
@@ -81,6 +83,7 @@ void TOptionsTable::Show() {
   SoundSlider->SetValue(Sound::GetVolume());
   MusicSlider->SetValue(Music::GetVolume());
   FullScreenBox->SetChecked(FullScreen != 0);
+  SharpPixelsBox->SetChecked(SharpPixels != 0);
   RelaxModeBox->SetChecked(RelaxMode != 0);
   const auto& languages = GameLanguages();
   for (size_t i = 0; i < languages.size(); ++i)
@@ -93,8 +96,8 @@ void TOptionsTable::UpdateTable() {
   const uint8_t inMenu = GameState == STATE_MENU;
   RelaxModeBox->Key.Activ = btnLanguageL->Activ = btnLanguageR->Activ = inMenu;
   UpdateOkButton(*btnOk, *this,
-                 {&SoundSlider->Key, &MusicSlider->Key, &FullScreenBox->Key, &RelaxModeBox->Key,
-                  btnLanguageL.get(), btnLanguageR.get()});
+                 {&SoundSlider->Key, &MusicSlider->Key, &FullScreenBox->Key, &SharpPixelsBox->Key,
+                  &RelaxModeBox->Key, btnLanguageL.get(), btnLanguageR.get()});
   SoundSlider->Update();
   if (SoundSlider->Activ) Sound::SetVolume(SoundSlider->GetValue());
   MusicSlider->Update();
@@ -105,6 +108,12 @@ void TOptionsTable::UpdateTable() {
   if (FullScreenBox->Activ) {
     Click();
     ToggleFullScreen();
+  }
+  SharpPixelsBox->Update();
+  if (SharpPixelsBox->Activ) {
+    Click();
+    SharpPixels = SharpPixelsBox->state != 0;
+    display::SetSharpPixels(SharpPixels != 0);
   }
 
   RelaxModeBox->SetChecked(RelaxMode != 0);
@@ -146,6 +155,7 @@ void TOptionsTable::PlaceWidgets() {
   place(MusicSlider, at(CONTROL_X, ROW_MUSIC));
   // check boxes and arrows are placed by their top-left corner
   place(FullScreenBox, at(BOX_X, ROW_FULL_SCREEN, -16));
+  place(SharpPixelsBox, at(BOX_X, ROW_SHARP_PIXELS, -16));
   place(RelaxModeBox, at(BOX_X, ROW_RELAXED, -16));
   place(btnLanguageL, at(LANGUAGE_X - ARROW_SPREAD - 16, ROW_LANGUAGE, -16));
   place(btnLanguageR, at(LANGUAGE_X + ARROW_SPREAD - 16, ROW_LANGUAGE, -16));
@@ -185,10 +195,12 @@ void TOptionsTable::DrawTable() {
   gfx::DrawImage(ImgSoundText, x + LABEL_X, y + RowY(ROW_SOUND));
   gfx::DrawImage(ImgMusicText, x + LABEL_X, y + RowY(ROW_MUSIC));
   gfx::DrawImage(ImgFullScreenText, x + BOX_LABEL_X, y + RowY(ROW_FULL_SCREEN));
+  gfx::DrawImage(ImgSharpPixelsText, x + BOX_LABEL_X, y + RowY(ROW_SHARP_PIXELS));
   if (state != 1) PlaceWidgets();
   SoundSlider->Draw();
   MusicSlider->Draw();
   FullScreenBox->Draw();
+  SharpPixelsBox->Draw();
   if (GameState != STATE_MENU) gfx::SetAlpha(0.5f);
   RelaxModeBox->Draw();
   gfx::DrawImage(ImgRelaxedModeText, x + BOX_LABEL_X, y + RowY(ROW_RELAXED));

@@ -14,13 +14,21 @@
 // goes before ROW_COUNT, and the table's picture grows by ROW_PITCH with it.
 class TOptionsTable : public TTable_B {
  public:
-  enum Row { ROW_SOUND, ROW_MUSIC, ROW_FULL_SCREEN, ROW_RELAXED, ROW_LANGUAGE, ROW_COUNT };
+  enum Row {
+    ROW_SOUND,
+    ROW_MUSIC,
+    ROW_FULL_SCREEN,
+    ROW_SHARP_PIXELS,
+    ROW_RELAXED,
+    ROW_LANGUAGE,
+    ROW_COUNT
+  };
   static constexpr int ROW_TOP = 94, ROW_PITCH = 48;
   static constexpr int RowY(int row) { return ROW_TOP + row * ROW_PITCH; }
 
   ButtonRef btnOk;
   std::shared_ptr<TSlider> SoundSlider, MusicSlider;
-  std::shared_ptr<TCheckBox> FullScreenBox, RelaxModeBox;
+  std::shared_ptr<TCheckBox> FullScreenBox, SharpPixelsBox, RelaxModeBox;
   ButtonRef btnLanguageL, btnLanguageR;
   size_t Language = 0;  // index into GameLanguages(), shown in the language row
   size_t Spoken = 0;    // the one the game speaks, when the table opened

@@ -147,6 +147,13 @@ PixmapRef DecodePixmap(const std::vector<uint8_t>& bytes, std::string* error) {
   return pm;
 }
 
+std::string TwinUrl(const std::string& url) {
+  const size_t dot = url.rfind('.');
+  const size_t slash = url.find_last_of("/:");
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return url + "@2x";
+  return url.substr(0, dot) + "@2x" + url.substr(dot);
+}
+
 PixmapRef LoadPixmap(const std::string& url) {
   std::vector<uint8_t> bytes;
   if (!io::LoadBytes(url, bytes)) return nullptr;

@@ -10,6 +10,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Layout.h"
 #include "platform/RenderContext.h"
 #include "platform/SeamState.h"
 #include "platform/System.h"
@@ -21,9 +22,12 @@ namespace {
 struct State {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* canvas = nullptr;  // the 800 x 600 back buffer when the window is another size
-  bool direct = false;            // drawing straight into an 800 x 600 window, no canvas
-  bool repaint = false;           // the window lost its picture since the last present
+  // The back buffer when the window is another size: the logical screen at the density's pixels.
+  SDL_Texture* canvas = nullptr;
+  bool direct = false;   // drawing straight into a window of the canvas's size, no canvas
+  int density = 1;       // chosen when the window is first made, from the desktop's size
+  bool sharp = false;    // whole multiples only
+  bool repaint = false;  // the window lost its picture since the last present
   int64_t presented = 0;
   bool fullScreen = false;
   std::string title = "Palmora";
@@ -78,22 +82,38 @@ bool AskedFor(const std::string& driver) {
   return asked && std::string(asked).find(driver) != std::string::npos;
 }
 
-// The largest whole multiple of the logical size that fits the desktop with room to spare.
-int WindowScale(int width, int height) {
+// The framed window's size: as large as fits the desktop with room to spare, in steps that keep
+// the picture 4:3.
+Box WindowSize() {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  int fit = std::min((usable.w * 9 / 10) / width, (usable.h * 9 / 10) / height);
-  return std::max(1, fit);
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return Box{0, 0, gfx::SCREEN_W, gfx::SCREEN_H};
+  return FirstWindow(usable.w, usable.h);
+}
+
+// The art's density is chosen when the window is made, from the output it first shows (the
+// framed window, or the whole display for full screen), and kept: switching modes never reloads
+// pictures. A HiDPI window counts its output in pixels, not points.
+void ChooseDensity(SDL_Window* window, bool fullScreen) {
+  if (const int forced = seams::internal::Get().density) {
+    S().density = forced;
+    return;
+  }
+  int points = 0, pixels = 0, h = 0;
+  SDL_GetWindowSize(window, &points, &h);
+  SDL_GetWindowSizeInPixels(window, &pixels, nullptr);
+  const float ratio = points > 0 ? std::max(1.0f, float(pixels) / float(points)) : 1.0f;
+  SDL_Rect output{0, 0, points, h};
+  if (fullScreen) SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &output);
+  S().density = DensityFor(int(output.w * ratio), int(output.h * ratio));
 }
 
 // Framed at first; full screen comes once the renderer stands (see SetFullScreen).
-SDL_Window* MakeWindow(int width, int height) {
-  int scale = WindowScale(width, height);
+SDL_Window* MakeWindow() {
+  const Box size = WindowSize();
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  SDL_Window* window =
-      SDL_CreateWindow(S().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       width * scale, height * scale, flags);
-  if (window) SDL_SetWindowMinimumSize(window, width / 2, height / 2);
+  SDL_Window* window = SDL_CreateWindow(S().title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
+  if (window) SDL_SetWindowMinimumSize(window, gfx::SCREEN_W / 2, gfx::SCREEN_H / 2);
   return window;
 }
 
@@ -106,12 +126,10 @@ void OutputSize(int& w, int& h) {
     SDL_GetRendererOutputSize(S().renderer, &w, &h);
 }
 
-SDL_Rect Letterbox() {
+Box OutputBox() {
   int ww = gfx::SCREEN_W, wh = gfx::SCREEN_H;
   OutputSize(ww, wh);
-  float scale = std::min(ww / float(gfx::SCREEN_W), wh / float(gfx::SCREEN_H));
-  int w = static_cast<int>(gfx::SCREEN_W * scale), h = static_cast<int>(gfx::SCREEN_H * scale);
-  return SDL_Rect{(ww - w) / 2, (wh - h) / 2, w, h};
+  return Letterbox(ww, wh, S().sharp);
 }
 
 // The GL renderer string of the renderer's current context, empty for other renderers.
@@ -156,11 +174,20 @@ bool GraphicsDevicePresent() {
   return std::filesystem::exists("/dev/nvidiactl", error);
 }
 
+// The screen's target in pixels.
+SDL_Rect TargetArea() {
+  return SDL_Rect{0, 0, gfx::SCREEN_W * S().density, gfx::SCREEN_H * S().density};
+}
+
+// In the software renderer the canvas has the window's own pixel format: SDL stretches it into
+// the window directly then, where another format would be converted through a whole-screen
+// picture made anew at every present.
 SDL_Texture* MakeCanvas(SDL_Renderer* r) {
-  SDL_Texture* canvas = SDL_CreateTexture(r, gfx::internal::TEXTURE_FORMAT,
-                                          SDL_TEXTUREACCESS_TARGET, gfx::SCREEN_W, gfx::SCREEN_H);
+  const SDL_Rect area = TargetArea();
+  const Uint32 format =
+      SoftwareRenderer(r) ? SDL_GetWindowPixelFormat(S().window) : gfx::internal::TEXTURE_FORMAT;
+  SDL_Texture* canvas = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
   if (!canvas) return nullptr;
-  SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
   return canvas;
 }
@@ -168,7 +195,7 @@ SDL_Texture* MakeCanvas(SDL_Renderer* r) {
 // The accelerated renderer unless the player asked for software, or unless it runs on an
 // OpenGL driver that draws on the CPU: then SDL's software renderer, which costs far less.
 // Telling that driver needs a live context, so the window that held it is made anew.
-bool CreateRenderer(int width, int height, bool fullScreen) {
+bool CreateRenderer() {
   const Uint32 base = SDL_RENDERER_TARGETTEXTURE;
   RendererChoice choice = RequestedRenderer();
   // A driver named in SDL_RENDER_DRIVER is taken as it is.
@@ -182,7 +209,7 @@ bool CreateRenderer(int width, int height, bool fullScreen) {
       SDL_DestroyRenderer(S().renderer);
       S().renderer = nullptr;
       SDL_DestroyWindow(S().window);
-      S().window = MakeWindow(width, height);
+      S().window = MakeWindow();
       if (!S().window) return false;
     }
   }
@@ -199,16 +226,16 @@ bool CreateRenderer(int width, int height, bool fullScreen) {
 }
 
 // Where the next frame is drawn: the software renderer draws straight into a window of exactly
-// the logical size, which spares a copy of the whole screen per frame; otherwise the canvas,
+// the canvas's size, which spares a copy of the whole screen per frame; otherwise the canvas,
 // scaled into the window when presented, and only kept while it is used. The new target starts
 // with the last frame, so a paused game that draws nothing keeps showing it.
 void ChooseTarget() {
   SDL_Renderer* r = S().renderer;
   int ow = 0, oh = 0;
   OutputSize(ow, oh);
-  const bool direct = SoftwareRenderer(r) && ow == gfx::SCREEN_W && oh == gfx::SCREEN_H;
+  const SDL_Rect screen = TargetArea();
+  const bool direct = SoftwareRenderer(r) && ow == screen.w && oh == screen.h;
   if (direct == S().direct) return;
-  const SDL_Rect screen{0, 0, gfx::SCREEN_W, gfx::SCREEN_H};
   if (direct) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderCopy(r, S().canvas, nullptr, &screen);
@@ -218,8 +245,8 @@ void ChooseTarget() {
     if (!S().canvas) S().canvas = MakeCanvas(r);
     if (!S().canvas) return;  // stays direct, drawn into a corner of the window
     // The window may already be larger: only the screen's corner is read.
-    std::vector<uint8_t> last(size_t(gfx::SCREEN_W) * gfx::SCREEN_H * 4);
-    const int pitch = gfx::SCREEN_W * 4;
+    std::vector<uint8_t> last(size_t(screen.w) * screen.h * 4);
+    const int pitch = screen.w * 4;
     if (SDL_RenderReadPixels(r, &screen, gfx::internal::TEXTURE_FORMAT, last.data(), pitch) == 0)
       SDL_UpdateTexture(S().canvas, nullptr, last.data(), pitch);
     SDL_SetRenderTarget(r, S().canvas);
@@ -240,18 +267,18 @@ void CoverDisplay(SDL_Window* window) {
 }
 
 // Back from full screen: the framed window of the size it opens with, centred.
-void FrameWindow(SDL_Window* window, int width, int height) {
-  const int scale = WindowScale(width, height);
+void FrameWindow(SDL_Window* window) {
+  const Box size = WindowSize();
   SDL_SetWindowBordered(window, SDL_TRUE);
-  SDL_SetWindowSize(window, width * scale, height * scale);
+  SDL_SetWindowSize(window, size.w, size.h);
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
-bool SetFullScreen(SDL_Window* window, bool fullScreen, int width, int height) {
+bool SetFullScreen(SDL_Window* window, bool fullScreen) {
   if (fullScreen) CoverDisplay(window);
   const bool asked =
       SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
-  if (!fullScreen) FrameWindow(window, width, height);
+  if (!fullScreen) FrameWindow(window);
   return asked || fullScreen;  // a covering borderless window stands in for full screen
 }
 
@@ -281,16 +308,19 @@ SDL_Renderer* Renderer() {
   return S().renderer;
 }
 
+int Density() {
+  return S().density;
+}
+
 void WindowToLogical(int& x, int& y) {
   if (!S().window) return;
   int ww, wh, ow, oh;
   SDL_GetWindowSize(S().window, &ww, &wh);
   OutputSize(ow, oh);
   // Mouse events come in window points; the letterbox is in output pixels.
-  float px = ww > 0 ? x * float(ow) / ww : x, py = wh > 0 ? y * float(oh) / wh : y;
-  SDL_Rect box = Letterbox();
-  x = static_cast<int>((px - box.x) * gfx::SCREEN_W / std::max(1, box.w));
-  y = static_cast<int>((py - box.y) * gfx::SCREEN_H / std::max(1, box.h));
+  if (ww > 0) x = static_cast<int>(x * int64_t(ow) / ww);
+  if (wh > 0) y = static_cast<int>(y * int64_t(oh) / wh);
+  OutputToLogical(OutputBox(), x, y);
 }
 
 }  // namespace internal
@@ -312,22 +342,23 @@ bool HasScreen() {
   return (name != "offscreen" && name != "dummy") || AskedFor(name);
 }
 
-bool Open(int width, int height, bool fullScreen) {
+bool Open(int /*width*/, int /*height*/, bool fullScreen) {
   if (!InitVideo()) return false;
   if (S().window) {
     // Same window and renderer: every loaded picture stays usable.
-    if (!SetFullScreen(S().window, fullScreen, width, height)) return false;
+    if (!SetFullScreen(S().window, fullScreen)) return false;
     S().fullScreen = fullScreen;
     return true;
   }
-  S().window = MakeWindow(width, height);
+  S().window = MakeWindow();
   if (!S().window) return false;
-  if (!CreateRenderer(width, height, fullScreen)) {
+  ChooseDensity(S().window, fullScreen);
+  if (!CreateRenderer()) {
     Close();
     return false;
   }
   // After the renderer, which may make the window anew where it was first placed.
-  if (fullScreen) SetFullScreen(S().window, true, width, height);
+  if (fullScreen) SetFullScreen(S().window, true);
   ChooseTarget();
   S().fullScreen = fullScreen;
   return true;
@@ -338,6 +369,11 @@ bool IsOpen() {
 }
 bool IsFullScreen() {
   return S().fullScreen;
+}
+
+void SetSharpPixels(bool on) {
+  if (S().sharp != on) S().repaint = true;
+  S().sharp = on;
 }
 
 void SetTitle(const std::string& title) {
@@ -366,6 +402,25 @@ void Close() {
 
 namespace {
 
+SDL_Rect ToRect(const Box& b) {
+  return SDL_Rect{b.x, b.y, b.w, b.h};
+}
+
+// Stretches only the changed parts of the canvas into the software renderer's window, which
+// keeps the rest, and shows just those: the stretch of the whole screen costs most of a frame.
+void ShowParts(SDL_Renderer* r, const std::vector<SDL_Rect>& parts, const Box& box) {
+  const SDL_Rect canvas = TargetArea();
+  std::vector<SDL_Rect> shown;
+  for (const SDL_Rect& part : parts) {
+    const Stretch s = StretchPart(Box{part.x, part.y, part.w, part.h}, canvas.w, canvas.h, box);
+    const SDL_Rect from = ToRect(s.from), to = ToRect(s.to);
+    SDL_RenderCopy(r, S().canvas, &from, &to);
+    shown.push_back(ToRect(s.shown));
+  }
+  SDL_RenderFlush(r);
+  SDL_UpdateWindowSurfaceRects(S().window, shown.data(), static_cast<int>(shown.size()));
+}
+
 // Shows what was drawn anew: in a window of the screen's size only those rectangles (all of it
 // once the window lost its picture), otherwise the canvas scaled into the window.
 void Present() {
@@ -380,11 +435,25 @@ void Present() {
     SDL_UpdateWindowSurfaceRects(S().window, anew.data(), static_cast<int>(anew.size()));
   } else {
     SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    SDL_Rect box = Letterbox();
-    SDL_RenderCopy(r, S().canvas, nullptr, &box);
-    SDL_RenderPresent(r);
+    // The software renderer's window keeps its picture: the black border is painted when it was
+    // lost, and only the letterbox is shown anew.
+    const bool kept = SoftwareRenderer(r) && !S().repaint;
+    if (!kept) {
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderClear(r);
+    }
+    const Box box = OutputBox();
+    const SDL_Rect to{box.x, box.y, box.w, box.h};
+    // Whole multiples of the canvas keep their pixels square; any other size is smoothed.
+    const SDL_Rect canvas = TargetArea();
+    const bool whole = box.w % canvas.w == 0 && box.h % canvas.h == 0;
+    SDL_SetTextureScaleMode(S().canvas, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (kept) {
+      ShowParts(r, anew, box);
+    } else {
+      SDL_RenderCopy(r, S().canvas, nullptr, &to);
+      SDL_RenderPresent(r);
+    }
     SDL_SetRenderTarget(r, S().canvas);
   }
   ++S().presented;
@@ -420,11 +489,24 @@ std::vector<uint8_t> CaptureScreen() {
   SDL_Renderer* r = display::internal::Renderer();
   if (!r) return {};
   gfx::internal::SettleScreen(r);
-  std::vector<uint8_t> px(size_t(gfx::SCREEN_W) * gfx::SCREEN_H * 4);
-  const SDL_Rect screen{0, 0, gfx::SCREEN_W, gfx::SCREEN_H};  // the window may be larger
-  if (SDL_RenderReadPixels(r, &screen, SDL_PIXELFORMAT_RGBA32, px.data(), gfx::SCREEN_W * 4) != 0)
+  const int d = display::internal::Density();
+  const SDL_Rect screen{0, 0, gfx::SCREEN_W * d, gfx::SCREEN_H * d};  // the window may be larger
+  std::vector<uint8_t> px(size_t(screen.w) * screen.h * 4);
+  if (SDL_RenderReadPixels(r, &screen, SDL_PIXELFORMAT_RGBA32, px.data(), screen.w * 4) != 0)
     return {};
-  return px;
+  if (d == 1) return px;
+  // In logical pixels: each the mean of its square of target pixels.
+  std::vector<uint8_t> logical(size_t(gfx::SCREEN_W) * gfx::SCREEN_H * 4);
+  for (int y = 0; y < gfx::SCREEN_H; ++y)
+    for (int x = 0; x < gfx::SCREEN_W; ++x)
+      for (int c = 0; c < 4; ++c) {
+        int sum = 0;
+        for (int dy = 0; dy < d; ++dy)
+          for (int dx = 0; dx < d; ++dx)
+            sum += px[((size_t(y) * d + dy) * screen.w + size_t(x) * d + dx) * 4 + c];
+        logical[(size_t(y) * gfx::SCREEN_W + x) * 4 + c] = uint8_t(sum / (d * d));
+      }
+  return logical;
 }
 
 }  // namespace seams

@@ -23,6 +23,9 @@ bool RendererAvailable();                           // some renderer can be made
 bool Open(int width, int height, bool fullScreen);  // (re)opens; keeps loaded images
 bool IsOpen();
 bool IsFullScreen();
+// Whole-multiple scaling with a black border, for players who prefer square pixels to a
+// picture that fills the output.
+void SetSharpPixels(bool on);
 void SetTitle(const std::string& title);
 // The window's icon, from a picture of RGBA rows; nothing without a window.
 void SetIcon(int width, int height, const uint8_t* rgba);

@@ -11,6 +11,7 @@
 #include "platform/Damage.h"
 #include "platform/RenderContext.h"
 #include "platform/SeamState.h"
+#include "platform/Stream.h"
 #include "platform/TestSeams.h"
 #include "platform/Turn.h"
 
@@ -51,6 +52,21 @@ struct DrawState : Pen {
 DrawState& St() {
   static DrawState s;
   return s;
+}
+
+// Target pixels a side for each logical pixel.
+int D() {
+  return display::internal::Density();
+}
+
+// The screen's target in its pixels.
+SDL_Rect ScreenArea() {
+  return SDL_Rect{0, 0, SCREEN_W * D(), SCREEN_H * D()};
+}
+
+// A logical rectangle (a viewport, a part of a canvas) in target pixels.
+SDL_Rect ToTarget(const SDL_Rect& r) {
+  return SDL_Rect{r.x * D(), r.y * D(), r.w * D(), r.h * D()};
 }
 
 // The renderer to draw with, or null in a frame whose picture is thrown away. Canvases are
@@ -264,9 +280,11 @@ bool DropStaleTurned(long long before, const Image* keep) {
 }
 
 // The angle a turned picture shows for `angle`: the nearest multiple of the largest step of a
-// whole fraction of a degree that moves a pixel `radius` from the pivot by at most one pixel.
+// whole fraction of a degree that moves a pixel `radius` from the pivot by at most one logical
+// pixel. Finer art turns in the same steps as the logical art, so a swing passes as few angles.
 float ShownAngle(float angle, float radius) {
-  const float perDegree = std::ceil(std::max(radius, 1.0f) * std::numbers::pi_v<float> / 180.0f);
+  const float logical = radius / float(D());
+  const float perDegree = std::ceil(std::max(logical, 1.0f) * std::numbers::pi_v<float> / 180.0f);
   return std::round(angle * perDegree) / perDegree;
 }
 
@@ -307,9 +325,9 @@ SDL_Rect VisibleBox(const Pixmap& pm) {
   return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-// Where drawing can land: the render target (the 800 x 600 screen) within the clip rectangle.
+// Where drawing can land: the render target (the screen) within the clip rectangle, in its pixels.
 SDL_Rect DrawArea(SDL_Renderer* r) {
-  SDL_Rect area{0, 0, SCREEN_W, SCREEN_H};
+  SDL_Rect area = ScreenArea();
   if (SDL_Texture* target = SDL_GetRenderTarget(r))
     SDL_QueryTexture(target, nullptr, nullptr, &area.w, &area.h);
   if (SDL_RenderIsClipEnabled(r)) {
@@ -369,15 +387,16 @@ class OtherTarget {
 }  // namespace
 
 struct ImageAccess {
-  static ImageRef Make(PixmapRef pm, int cw, int ch, int count, int flags) {
+  static ImageRef Make(PixmapRef pm, int cw, int ch, int count, int flags, int density = 1) {
     ImageRef img(new Image());
     if ((flags & MASKEDIMAGE) && !pm->hasAlpha) ApplyMask(*pm);
+    img->density = density;
     img->texW = pm->width;
     img->texH = pm->height;
-    img->cellW = cw > 0 ? cw : pm->width;
-    img->cellH = ch > 0 ? ch : pm->height;
-    int cols = std::max(1, img->texW / std::max(1, img->cellW));
-    int rows = std::max(1, img->texH / std::max(1, img->cellH));
+    img->cellW = cw > 0 ? cw : pm->width / density;
+    img->cellH = ch > 0 ? ch : pm->height / density;
+    int cols = std::max(1, img->texW / std::max(1, img->cellW * density));
+    int rows = std::max(1, img->texH / std::max(1, img->cellH * density));
     img->frameCount = std::clamp(count, 1, cols * rows);
     img->flags = flags;
     img->id = NextId();
@@ -622,17 +641,19 @@ struct ImageAccess {
     return true;
   }
 
+  // Of the screen's density, so what is drawn into it is as fine as the screen.
   static ImageRef MakeCanvas(int w, int h) {
     SDL_Renderer* r = display::internal::Renderer();
     if (!r) return nullptr;
     SDL_Texture* tex =
-        SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, w * D(), h * D());
     if (!tex) return nullptr;
     ImageRef img(new Image());
     img->id = NextId();
     img->texture = tex;
-    img->texW = img->cellW = w;
-    img->texH = img->cellH = h;
+    img->density = D();
+    img->cellW = w, img->texW = w * D();
+    img->cellH = h, img->texH = h * D();
     img->opaque = true;
     OtherTarget into(r, tex);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -658,11 +679,14 @@ struct ImageAccess {
   }
   static void Shown(const Image& img) { const_cast<Image&>(img).changed = Image::Area{}; }
 
+  // In the texture's pixels.
   static SDL_Rect Cell(const Image& img, int frame) {
-    int cols = std::max(1, img.texW / img.cellW);
+    const int w = img.cellW * img.density, h = img.cellH * img.density;
+    int cols = std::max(1, img.texW / w);
     frame = std::clamp(frame, 0, img.frameCount - 1);
-    return SDL_Rect{(frame % cols) * img.cellW, (frame / cols) * img.cellH, img.cellW, img.cellH};
+    return SDL_Rect{(frame % cols) * w, (frame / cols) * h, w, h};
   }
+  static int Density(const Image& img) { return img.density; }
 
   static void Free(Image& img) {
     const bool live = display::internal::Renderer() != nullptr;
@@ -688,7 +712,7 @@ namespace {
 
 // Whether a copy to `dst` replaces every pixel of the target that a clear would have set.
 bool Covers(SDL_Renderer* r, const SDL_FRect& dst) {
-  SDL_Rect target{0, 0, SCREEN_W, SCREEN_H};
+  SDL_Rect target = ScreenArea();
   if (SDL_Texture* canvas = SDL_GetRenderTarget(r))
     SDL_QueryTexture(canvas, nullptr, nullptr, &target.w, &target.h);
   const SDL_Rect area = DrawArea(r);
@@ -697,7 +721,8 @@ bool Covers(SDL_Renderer* r, const SDL_FRect& dst) {
          dst.y + dst.h >= target.h;
 }
 
-// Where a picture lands: its handle at (x, y) + origin, rotated and scaled about it.
+// Where a picture lands, in target pixels: its handle at (x, y) + origin, rotated and scaled
+// about it. A picture of the target's density drawn unscaled is copied pixel for pixel.
 struct Placement {
   SDL_FRect dst;
   SDL_FPoint centre;
@@ -707,12 +732,14 @@ struct Placement {
 
 Placement Place(const Image& img, const SDL_Rect& src, float x, float y) {
   const auto& s = St();
+  const float d = float(D()), texel = d / float(ImageAccess::Density(img));
   const float sx = std::fabs(s.scaleX), sy = std::fabs(s.scaleY);
-  const float hx = img.HandleX() * sx, hy = img.HandleY() * sy;
+  const float hx = img.HandleX() * sx * d, hy = img.HandleY() * sy * d;
   const int flip =
       (s.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
-  return Placement{SDL_FRect{s.originX + x - hx, s.originY + y - hy, src.w * sx, src.h * sy},
-                   SDL_FPoint{hx, hy}, flip, sx == 1.0f && sy == 1.0f};
+  return Placement{SDL_FRect{(s.originX + x) * d - hx, (s.originY + y) * d - hy, src.w * sx * texel,
+                             src.h * sy * texel},
+                   SDL_FPoint{hx, hy}, flip, sx == 1.0f && sy == 1.0f && texel == 1.0f};
 }
 
 void BlitNow(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_Rect& src, float x,
@@ -740,7 +767,8 @@ void BlitNow(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_Rect
 
 SDL_FRect FillArea(float x, float y, float w, float h) {
   const auto& s = St();
-  return SDL_FRect{s.originX + x, s.originY + y, w * s.scaleX, h * s.scaleY};
+  const float d = float(D());
+  return SDL_FRect{(s.originX + x) * d, (s.originY + y) * d, w * s.scaleX * d, h * s.scaleY * d};
 }
 
 void FillNow(SDL_Renderer* r, float x, float y, float w, float h) {
@@ -752,12 +780,20 @@ void FillNow(SDL_Renderer* r, float x, float y, float w, float h) {
   SDL_RenderFillRectF(r, &rect);
 }
 
+// From the first end to the second, in target pixels.
+SDL_FRect LineArea(float x1, float y1, float x2, float y2) {
+  const auto& s = St();
+  const float d = float(D());
+  return SDL_FRect{(s.originX + x1) * d, (s.originY + y1) * d, (x2 - x1) * d, (y2 - y1) * d};
+}
+
 void LineNow(SDL_Renderer* r, float x1, float y1, float x2, float y2) {
   internal::CarryOutClear(r);
   const auto& s = St();
   SDL_SetRenderDrawBlendMode(r, ToSdl(s.blend));
   SDL_SetRenderDrawColor(r, s.r, s.g, s.b, AlphaByte());
-  SDL_RenderDrawLineF(r, s.originX + x1, s.originY + y1, s.originX + x2, s.originY + y2);
+  const SDL_FRect line = LineArea(x1, y1, x2, y2);
+  SDL_RenderDrawLineF(r, line.x, line.y, line.x + line.w, line.y + line.h);
 }
 
 // ---- The screen's draws, kept until the frame is shown ----
@@ -860,8 +896,7 @@ Draw FillDraw(float x, float y, float w, float h) {
 Draw LineDraw(float x1, float y1, float x2, float y2) {
   Draw d = NewDraw(Draw::LINE);
   d.x = x1, d.y = y1, d.x2 = x2, d.y2 = y2;
-  const auto& s = St();
-  d.bounds = Enclosing(SDL_FRect{s.originX + x1, s.originY + y1, x2 - x1, y2 - y1}, 2);
+  d.bounds = Enclosing(LineArea(x1, y1, x2, y2), 2);
   d.clipSafe = false;  // a clipped line is drawn from other end points
   return d;
 }
@@ -872,7 +907,7 @@ Draw ClearDraw() {
   Draw d;
   d.kind = Draw::CLEAR;
   d.pen.r = s.clsR, d.pen.g = s.clsG, d.pen.b = s.clsB;
-  d.bounds = d.covers = SDL_Rect{0, 0, SCREEN_W, SCREEN_H};
+  d.bounds = d.covers = ScreenArea();
   return d;
 }
 
@@ -965,9 +1000,9 @@ void DrawWithin(SDL_Renderer* r, const std::vector<SDL_Rect>& rects) {
 }
 
 std::vector<uint8_t> ReadTarget(SDL_Renderer* r) {
-  std::vector<uint8_t> px(size_t(SCREEN_W) * SCREEN_H * 4);
-  const SDL_Rect screen{0, 0, SCREEN_W, SCREEN_H};  // the window may be larger
-  if (SDL_RenderReadPixels(r, &screen, internal::TEXTURE_FORMAT, px.data(), SCREEN_W * 4) != 0)
+  const SDL_Rect screen = ScreenArea();  // the window may be larger
+  std::vector<uint8_t> px(size_t(screen.w) * screen.h * 4);
+  if (SDL_RenderReadPixels(r, &screen, internal::TEXTURE_FORMAT, px.data(), screen.w * 4) != 0)
     return {};
   return px;
 }
@@ -986,10 +1021,10 @@ Uint32 TargetFormat(SDL_Renderer* r) {
 void CheckAgainstWhole(SDL_Renderer* r, const std::vector<uint8_t>& before) {
   auto& frame = Screen();
   SDL_Texture* screen = SDL_GetRenderTarget(r);
+  const SDL_Rect area = ScreenArea();
   if (!frame.check)
-    frame.check =
-        SDL_CreateTexture(r, TargetFormat(r), SDL_TEXTUREACCESS_TARGET, SCREEN_W, SCREEN_H);
-  SDL_UpdateTexture(frame.check, nullptr, before.data(), SCREEN_W * 4);
+    frame.check = SDL_CreateTexture(r, TargetFormat(r), SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+  SDL_UpdateTexture(frame.check, nullptr, before.data(), area.w * 4);
   SDL_SetRenderTarget(r, frame.check);
   DrawWhole(r);
   const std::vector<uint8_t> whole = ReadTarget(r);
@@ -1009,7 +1044,7 @@ void CheckAgainstWhole(SDL_Renderer* r, const std::vector<uint8_t>& before) {
       stderr,
       "frame %lld: pixel (%ld, %ld) drawn by tiles %02x%02x%02x%02x differs from the whole "
       "redraw %02x%02x%02x%02x\n",
-      static_cast<long long>(seams::FrameCount()), at % SCREEN_W, at / SCREEN_W, tiles[3], tiles[2],
+      static_cast<long long>(seams::FrameCount()), at % area.w, at / area.w, tiles[3], tiles[2],
       tiles[1], tiles[0], full[3], full[2], full[1], full[0]);
   std::abort();
 }
@@ -1040,7 +1075,8 @@ std::vector<SDL_Rect> TakeDrawnAnew() {
 
 void NewScreen(bool trackDamage) {
   auto& frame = Screen();
-  frame.tiles.Reset(SCREEN_W, SCREEN_H);
+  const SDL_Rect area = ScreenArea();
+  frame.tiles.Reset(area.w, area.h);
   frame.tiles.Enable(trackDamage);
 }
 
@@ -1075,12 +1111,30 @@ ImageRef LoadImage(const std::string& url, int flags) {
   return LoadAnimImage(url, 0, 0, 0, 1, flags);
 }
 
+namespace {
+
+// The picture's pixels in the screen's art set, and their density.
+std::pair<PixmapRef, int> LoadPixels(const std::string& url) {
+  if (D() > 1 && io::Exists(TwinUrl(url)))
+    if (PixmapRef fine = LoadPixmap(TwinUrl(url))) return {fine, 2};
+  return {LoadPixmap(url), 1};
+}
+
+}  // namespace
+
 ImageRef LoadAnimImage(const std::string& url, int cellW, int cellH, int first, int count,
                        int flags) {
-  PixmapRef pm = LoadPixmap(url);
-  if (!pm) return nullptr;
   (void)first;  // strips always start at their first cell in this game's files
-  return ImageAccess::Make(pm, cellW, cellH, count, flags);
+  auto [pm, density] = LoadPixels(url);
+  if (!pm) return nullptr;
+  return ImageAccess::Make(pm, cellW, cellH, count, flags, density);
+}
+
+ImageRef LoadFadedImage(const std::string& url, float alpha) {
+  auto [pm, density] = LoadPixels(url);
+  if (!pm) return nullptr;
+  FadePixmap(*pm, alpha);
+  return ImageAccess::Make(pm, 0, 0, 1, DEFAULT_FLAGS, density);
 }
 
 void FadePixmap(Pixmap& pm, float alpha) {
@@ -1104,7 +1158,7 @@ void DrawInto(Image& canvas, int x, int y, int w, int h) {
   auto& s = St();
   if (!s.intoCanvas) s.screen = SDL_GetRenderTarget(r);
   s.intoCanvas = true;
-  s.canvasArea = SDL_Rect{x, y, w, h};
+  s.canvasArea = ToTarget(SDL_Rect{x, y, w, h});
   ImageAccess::MarkChanged(canvas, s.canvasArea);
   SDL_SetRenderTarget(r, tex);
   SDL_RenderSetClipRect(r, &s.canvasArea);
@@ -1124,8 +1178,9 @@ void DrawImage(const Image& img, float x, float y, int frame) {
 }
 
 void DrawImageRect(const Image& img, float x, float y, int sx, int sy, int sw, int sh, int frame) {
-  SDL_Rect cell = ImageAccess::Cell(img, frame);
-  Blit(img, SDL_Rect{cell.x + sx, cell.y + sy, sw, sh}, x, y);
+  const SDL_Rect cell = ImageAccess::Cell(img, frame);
+  const int d = ImageAccess::Density(img);
+  Blit(img, SDL_Rect{cell.x + sx * d, cell.y + sy * d, sw * d, sh * d}, x, y);
 }
 
 void DrawRect(float x, float y, float w, float h) {
@@ -1231,12 +1286,12 @@ void GetOrigin(float& x, float& y) {
 
 void SetViewport(int x, int y, int w, int h) {
   auto& s = St();
-  SDL_Rect clip{x, y, w, h};
+  SDL_Rect clip = ToTarget(SDL_Rect{x, y, w, h});
   if (!s.intoCanvas) {
     s.viewOn = true, s.view = clip;
     return;
   }
-  if (!SDL_IntersectRect(&clip, &s.canvasArea, &clip)) clip = {x, y, 0, 0};
+  if (!SDL_IntersectRect(&clip, &s.canvasArea, &clip)) clip.w = clip.h = 0;
   if (SDL_Renderer* r = display::internal::Renderer()) SDL_RenderSetClipRect(r, &clip);
 }
 

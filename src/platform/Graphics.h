@@ -51,7 +51,9 @@ class Image : public std::enable_shared_from_this<Image> {
   Image() = default;
   void* texture = nullptr;         // SDL_Texture, owned
   std::shared_ptr<Pixmap> source;  // kept to re-upload after a renderer loss
-  int cellW = 0, cellH = 0, frameCount = 1, texW = 0, texH = 0;
+  // Cells, handle and drawing are in logical pixels; the texture has `density` pixels a side for
+  // each of them (2 for the finer art twin).
+  int cellW = 0, cellH = 0, frameCount = 1, texW = 0, texH = 0, density = 1;
   float handleX = 0, handleY = 0;
   int flags = DEFAULT_FLAGS;
   bool opaque = false;  // every pixel fully opaque (known once uploaded)
@@ -63,6 +65,9 @@ class Image : public std::enable_shared_from_this<Image> {
   } changed;
 };
 using ImageRef = std::shared_ptr<Image>;
+
+// The twin of a picture with twice its pixels a side: "a/b.png" -> "a/b@2x.png".
+std::string TwinUrl(const std::string& url);
 
 // Decoding (PNG or JPEG, by content). Null on failure.
 // Null for a file that is not there; a picture that is there but cannot be decoded ends the
@@ -77,11 +82,16 @@ PixmapRef DecodePixmap(const std::vector<uint8_t>& bytes, std::string* error = n
 void AutoMidHandle(bool on);
 bool AutoMidHandleOn();
 
+// Pictures load from the art set of the screen's density: on a fine screen a picture's twin of
+// twice the pixels ("name@2x.png" beside "name.png") when there is one. Pixel maps read by the
+// game itself (masks) always come from the logical set.
 ImageRef LoadImage(const std::string& url, int flags = DEFAULT_FLAGS);
 ImageRef LoadAnimImage(const std::string& url, int cellW, int cellH, int first, int count,
                        int flags = DEFAULT_FLAGS);
 // Multiplies every pixel's opacity by alpha, as drawing the picture at that alpha would.
 void FadePixmap(Pixmap& pm, float alpha);
+// A picture always drawn faint, faded once at loading so it blends on the fast path.
+ImageRef LoadFadedImage(const std::string& url, float alpha);
 ImageRef CreateImage(const Pixmap& pixels, int cellW = 0, int cellH = 0, int count = 1,
                      int flags = DEFAULT_FLAGS);
 // An opaque picture the game draws into (backgrounds composed once); null while no display is

@@ -7,6 +7,9 @@
 namespace display::internal {
 
 SDL_Renderer* Renderer();  // null while no display is open
+// Pixels a side of the screen's target for each logical pixel: 1, or 2 on a screen that shows
+// more than 1.25 output pixels per logical one, where the finer art twin is drawn.
+int Density();
 void WindowToLogical(int& x, int& y);
 
 }  // namespace display::internal

@@ -15,6 +15,7 @@ struct State {
   FlipHook flipHook;
   int drawEvery = 1;
   bool checkDamage = false;
+  int density = 0;
   bool throwOnEnd = false;
   std::vector<std::string> messages;
 };

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -164,12 +165,40 @@ void ClearStreamFactories() {
   Factories().clear();
 }
 
+namespace {
+
+std::vector<MemberCheck>& Checks() {
+  static std::vector<MemberCheck> checks;
+  return checks;
+}
+
+// The protocol of "proto::path" in lower case; false for a disk path.
+bool SplitUrl(const std::string& url, std::string& proto, std::string& path) {
+  const auto sep = url.find("::");
+  if (sep == std::string::npos) return false;
+  proto = url.substr(0, sep);
+  for (auto& c : proto) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  path = url.substr(sep + 2);
+  return true;
+}
+
+}  // namespace
+
+void RegisterMemberCheck(MemberCheck check) {
+  Checks().push_back(std::move(check));
+}
+
+bool Exists(const std::string& url) {
+  std::string proto, path;
+  if (!SplitUrl(url, proto, path))
+    return files::FileType(files::Native(url)) == files::FILETYPE_FILE;
+  return std::any_of(Checks().begin(), Checks().end(),
+                     [&](const MemberCheck& check) { return check(proto, path); });
+}
+
 StreamRef OpenStream(const std::string& url, bool write) {
-  auto sep = url.find("::");
-  if (sep != std::string::npos) {
-    std::string proto = url.substr(0, sep);
-    for (auto& c : proto) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::string path = url.substr(sep + 2);
+  std::string proto, path;
+  if (SplitUrl(url, proto, path)) {
     for (auto& f : Factories())
       if (auto s = f(proto, path)) return s;
     return nullptr;

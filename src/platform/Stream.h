@@ -58,6 +58,11 @@ using StreamFactory =
     std::function<StreamRef(const std::string& protocol, const std::string& path)>;
 void RegisterStreamFactory(StreamFactory factory);
 void ClearStreamFactories();
+// Whether "proto::path" is there, asked without opening it (a factory may end the program on a
+// member it lacks); a disk file, whether it is a file.
+using MemberCheck = std::function<bool(const std::string& protocol, const std::string& path)>;
+void RegisterMemberCheck(MemberCheck check);
+bool Exists(const std::string& url);
 
 // "proto::path" goes to the factories; anything else is a disk file.
 StreamRef OpenStream(const std::string& url, bool write = false);

@@ -52,6 +52,10 @@ void CheckDamage(bool on) {
   Get().checkDamage = on;
 }
 
+void ForceDensity(int density) {
+  Get().density = density;
+}
+
 void ThrowOnEnd(bool on) {
   Get().throwOnEnd = on;
 }

@@ -41,6 +41,9 @@ bool DrawsFrame();
 // with what drawing only its changed tiles gave; a difference ends the program with a message.
 void CheckDamage(bool on);
 
+// The density of the next display opened, as if the output asked for it (0: the output decides).
+void ForceDensity(int density);
+
 // End of program: with this on, End/Fatal/MessageAndEnd throw ProgramEnded.
 struct ProgramEnded : std::runtime_error {
   ProgramEnded(int s, const std::string& m) : std::runtime_error(m), status(s), message(m) {}

@@ -192,3 +192,27 @@ TEST_F(Manifest, LogoFileBesideTheGameShowsOurLogo) {
   }
   EXPECT_GE(logos, 1);
 }
+
+// Fine screens draw each picture's twin of twice its pixels a side; only the level previews,
+// drawn small, go without one. A twin of any other size would be drawn misplaced.
+TEST_F(Manifest, EveryPictureButThePreviewsHasATwinOfTwiceItsSize) {
+  std::set<std::string> names;
+  for (const TFileInfo& f : DataPak->FileList) names.insert(f.Url);
+  int twins = 0;
+  for (const std::string& name : names) {
+    const bool picture = name.ends_with(".png") || name.ends_with(".jpg");
+    if (!picture || name.find("@2x") != std::string::npos) continue;
+    const std::string twin = gfx::TwinUrl(name);
+    if (!names.contains(twin)) {
+      EXPECT_NE(name.find("\\Levels"), std::string::npos) << name << " has no twin";
+      continue;
+    }
+    ++twins;
+    const gfx::PixmapRef logical = gfx::DecodePixmap(*DataPak->GetFile(name));
+    const gfx::PixmapRef fine = gfx::DecodePixmap(*DataPak->GetFile(twin));
+    ASSERT_TRUE(logical && fine) << name;
+    EXPECT_EQ(fine->width, 2 * logical->width) << twin;
+    EXPECT_EQ(fine->height, 2 * logical->height) << twin;
+  }
+  EXPECT_GT(twins, 300);
+}

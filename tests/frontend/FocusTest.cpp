@@ -254,18 +254,21 @@ TEST_F(FocusTest, OptionsSlidersTakeLeftAndRightAndBoxesTakeEnter) {
   ShowOptionsTable();
   TOptionsTable& o = *OptionsTable;
   SlideIn(o);
-  const std::vector<std::pair<std::string, TButton*>> names = {{"sound", &o.SoundSlider->Key},
-                                                               {"music", &o.MusicSlider->Key},
-                                                               {"full", &o.FullScreenBox->Key},
-                                                               {"relax", &o.RelaxModeBox->Key},
-                                                               {"language", o.btnLanguageL.get()},
-                                                               {"language", o.btnLanguageR.get()},
-                                                               {"ok", o.btnOk.get()}};
+  const std::vector<std::pair<std::string, TButton*>> names = {
+      {"sound", &o.SoundSlider->Key},     {"music", &o.MusicSlider->Key},
+      {"full", &o.FullScreenBox->Key},    {"sharp", &o.SharpPixelsBox->Key},
+      {"relax", &o.RelaxModeBox->Key},    {"language", o.btnLanguageL.get()},
+      {"language", o.btnLanguageR.get()}, {"ok", o.btnOk.get()}};
   Walk(o, names, {{KEY_UP, "ok"}, {KEY_UP, "language"}, {KEY_UP, "relax"}});
   HitKey(KEY_ENTER);
   Frame(o);
   EXPECT_EQ(RelaxMode, 1) << "Enter ticks the box";
-  Walk(o, names, {{KEY_UP, "full"}, {KEY_UP, "music"}, {KEY_UP, "sound"}, {KEY_RIGHT, "sound"}});
+  Walk(o, names,
+       {{KEY_UP, "sharp"},
+        {KEY_UP, "full"},
+        {KEY_UP, "music"},
+        {KEY_UP, "sound"},
+        {KEY_RIGHT, "sound"}});
   EXPECT_NEAR(Sound::GetVolume(), 0.6f, 1e-5) << "Right turned the sound up a tenth";
   HitKey(KEY_LEFT);
   HitKey(KEY_LEFT);

@@ -6,12 +6,13 @@
 
 namespace {
 
-// The resting options table (x 175, y 100): slider tracks run from 355 to 555.
-constexpr int TOP = 100;
+// The resting options table (x 175, y 70): slider tracks run from 355 to 555.
+constexpr int TOP = 70;
 constexpr int SOUND_Y = TOP + TOptionsTable::RowY(TOptionsTable::ROW_SOUND),
               MUSIC_Y = TOP + TOptionsTable::RowY(TOptionsTable::ROW_MUSIC), SLIDER_X = 455;
 constexpr int FULLSCREEN_X = 300,
               FULLSCREEN_Y = TOP + TOptionsTable::RowY(TOptionsTable::ROW_FULL_SCREEN),
+              SHARP_X = 300, SHARP_Y = TOP + TOptionsTable::RowY(TOptionsTable::ROW_SHARP_PIXELS),
               RELAX_X = 300, RELAX_Y = TOP + TOptionsTable::RowY(TOptionsTable::ROW_RELAXED);
 // the OK button lies under the last row
 constexpr int OK_X = 380, OK_Y = TOP + TOptionsTable::RowY(TOptionsTable::ROW_COUNT - 1) + 76;
@@ -96,6 +97,22 @@ TEST_F(OptionsTest, FullScreenBoxShowsTheRealModeAndTogglesIt) {
   Mouse(FULLSCREEN_X, FULLSCREEN_Y);
   Frame(t);
   EXPECT_TRUE(t.FullScreenBox->IsChecked());
+}
+
+TEST_F(OptionsTest, SharpPixelsIsKeptInTheSettings) {
+  SharpPixels = 0, FullScreen = 0;
+  TOptionsTable& t = OpenOptions();
+  EXPECT_FALSE(t.SharpPixelsBox->IsChecked());
+  Mouse(SHARP_X, SHARP_Y, true);
+  Frame(t);
+  EXPECT_EQ(SharpPixels, 1);
+  EXPECT_EQ(FullScreen, 0);  // the box beside it is left alone
+  Mouse(OK_X, OK_Y, true);
+  for (int i = 0; i < 100 && !t.Complete; ++i) Frame(t);
+  EXPECT_NE(io::LoadText(SettingFile).find("SharpPixels=1"), std::string::npos);
+  SharpPixels = 0;
+  LoadSettings();
+  EXPECT_EQ(SharpPixels, 1);
 }
 
 using RecordsTest = MenuTablesTest;

@@ -46,8 +46,8 @@ TEST(FullScreen, TheWindowCoversTheDisplayWhetherOpenedSoOrSwitched) {
   ExpectCoversTheDisplay("opened full screen");
   ASSERT_TRUE(display::Open(800, 600, false));
   const Placement framed = WindowPlacement();
-  EXPECT_EQ(framed.w % 800, 0);  // back to a whole multiple of the game's screen
-  EXPECT_EQ(framed.w / 800, framed.h / 600);
+  EXPECT_EQ(framed.w * 3, framed.h * 4);  // back to a 4:3 window
+  EXPECT_GE(framed.w, 800);
   ASSERT_TRUE(display::Open(800, 600, true));
   ExpectCoversTheDisplay("switched to full screen");
   display::Close();

@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
   // The damage-checked runs of the screens' tests: every frame drawn is compared with a whole
   // redraw.
   if (std::getenv("PALMORA_CHECK_DAMAGE")) seams::CheckDamage(true);
+  // The same runs on a screen of the finer art.
+  if (const char* density = std::getenv("PALMORA_TEST_DENSITY"))
+    seams::ForceDensity(std::atoi(density));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

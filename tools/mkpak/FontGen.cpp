@@ -208,28 +208,55 @@ std::string FntXml(const std::string& name, const GameFont& f, const TextStyle& 
   return x + "  </chars>\n</font>\n";
 }
 
+// A glyph's page cell drawn `scale` times finer: the glyph rasterised at the larger size, placed
+// by its own bearings on the scaled pen and baseline, cut to the scaled cell.
+void PaintFineGlyph(Picture& page, const Glyph& g, const TextStyle& face, int baseline, int scale) {
+  const Glyph fine = MakeGlyph(g.id, ScaledStyle(face, scale), baseline * scale);
+  const int cellX = g.x * scale, cellY = g.y * scale;
+  const int atX = cellX + fine.xoffset - g.xoffset * scale;
+  const int atY = cellY + fine.yoffset - g.yoffset * scale;
+  for (int y = 0; y < fine.pic.h; ++y)
+    for (int x = 0; x < fine.pic.w; ++x) {
+      const int px = atX + x, py = atY + y;
+      if (px < cellX || py < cellY || px >= cellX + g.pic.w * scale ||
+          py >= cellY + g.pic.h * scale)
+        continue;
+      std::copy_n(&fine.pic.rgba[(size_t(y) * fine.pic.w + x) * 4], 4,
+                  &page.rgba[(size_t(py) * page.w + px) * 4]);
+    }
+}
+
 void BuildFont(Stage& stage, const std::string& name) {
   const GameFont& f = Find(name);
   const TextStyle style = GameFontStyle(name);
   const FontMetrics fm = GetFontMetrics(style.fontFile, style.pixelSize);
   // The ink from cap line to descender sits in the middle of the line.
   const int baseline = (f.lineHeight - (fm.capHeight + fm.descent)) / 2 + fm.capHeight;
+  // The layout and metrics are the logical glyphs'; a fine page has them at its scale.
   std::vector<Glyph> glyphs;
+  std::vector<TextStyle> faces;
   for (const CharSource& c : CharacterSet(stage, name, style)) {
-    TextStyle face = style;
-    face.fontFile = c.face.file, face.pixelSize = c.face.pixelSize;
-    glyphs.push_back(MakeGlyph(c.id, face, baseline));
+    faces.push_back(style);
+    faces.back().fontFile = c.face.file, faces.back().pixelSize = c.face.pixelSize;
+    glyphs.push_back(MakeGlyph(c.id, faces.back(), baseline));
   }
   const int pageSize = PageSize(f.emPixels);
   const std::vector<int> heights = Pack(glyphs, pageSize);
   const std::string folder = std::string(kLanguageMember) + "Fonts/";
+  const int scale = ArtScale();
   for (size_t page = 0; page < heights.size(); ++page) {
-    Picture pic(pageSize, heights[page]);
-    for (const Glyph& g : glyphs)
-      if (g.page == int(page))
-        for (int y = 0; y < g.pic.h; ++y)
-          std::copy_n(&g.pic.rgba[size_t(y) * g.pic.w * 4], size_t(g.pic.w) * 4,
-                      &pic.rgba[(size_t(g.y + y) * pic.w + g.x) * 4]);
+    Picture pic(pageSize * scale, heights[page] * scale);
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+      const Glyph& g = glyphs[i];
+      if (g.page != int(page)) continue;
+      if (scale != 1) {
+        PaintFineGlyph(pic, g, faces[i], baseline, scale);
+        continue;
+      }
+      for (int y = 0; y < g.pic.h; ++y)
+        std::copy_n(&g.pic.rgba[size_t(y) * g.pic.w * 4], size_t(g.pic.w) * 4,
+                    &pic.rgba[(size_t(g.y + y) * pic.w + g.x) * 4]);
+    }
     stage.PutPng(folder + name + "_" + std::to_string(page) + ".png", pic);
   }
   stage.PutText(folder + name + ".fnt", FntXml(name, f, style, baseline, glyphs, heights));

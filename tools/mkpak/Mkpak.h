@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,16 @@ inline std::string LanguageMember(const std::string& language) {
   return "Data/Languages/" + language + "/";
 }
 
+// Every picture is drawn twice: for the logical screen, then at twice the pixels a side for fine
+// screens (the "@2x" twin beside it, which the game loads where the screen is dense enough).
+// Sizes and places given to the drawing pieces below are logical; they draw at ArtScale(). A
+// picture that comes out of the second pass other than exactly twice its first size gets no
+// twin (the game draws the logical one scaled).
+int ArtScale();
+void SetArtScale(int scale);
+// "a/b.png" -> "a/b@2x.png": the member a fine screen reads first.
+std::string TwinMember(const std::string& member);
+
 // RGBA picture, row by row, straight (not premultiplied) alpha.
 struct Picture {
   int w = 0, h = 0;
@@ -29,9 +40,11 @@ struct Picture {
   Picture(int w_, int h_) : w(w_), h(h_), rgba(size_t(w_) * h_ * 4, 0) {}
 };
 
-// Renders SVG text at exactly w x h pixels (the SVG's viewBox is scaled to fit).
+// A clear picture of w x h logical pixels.
+Picture Blank(int w, int h);
+// Renders SVG text at w x h logical pixels (the SVG's viewBox is scaled to fit).
 Picture RenderSvg(const std::string& svg, int w, int h);
-// Cells of cw x ch laid out row by row, `columns` per row (0 = all in one row).
+// Cells of cw x ch logical pixels laid out row by row, `columns` per row (0 = all in one row).
 Picture AssembleStrip(const std::vector<Picture>& cells, int cw, int ch, int columns = 0);
 std::vector<uint8_t> EncodePng(const Picture& p);
 std::vector<uint8_t> EncodeJpeg(const Picture& p, int quality = 90);  // alpha dropped
@@ -49,8 +62,11 @@ struct TextStyle {
   uint32_t fillBottom = 0;
 };
 // Centred on (cx, cy): each line horizontally, the block of cap heights vertically; "\n" breaks.
+// Place and style are logical; the width is measured at the logical size.
 void DrawText(Picture& p, const std::string& utf8, int cx, int cy, const TextStyle& style);
 int TextWidth(const std::string& utf8, const TextStyle& style);
+// The style drawn `scale` times larger: sizes, outline and shadow.
+TextStyle ScaledStyle(TextStyle style, int scale);
 
 // The eight game fonts ("font_25", ..., "TutorialFont"): face file, pixel size and the baked look,
 // so pictures with lettering match the bitmap fonts. Unknown names throw.
@@ -87,7 +103,7 @@ FontMetrics GetFontMetrics(const std::string& fontFile, int pixelSize);
 void PaintMask(Picture& p, const GlyphMask& m, int x, int y, const TextStyle& style);
 int StyleMargin(const TextStyle& style);  // how far outline and shadow reach beyond the coverage
 
-// Straight-alpha "over" compositing.
+// Straight-alpha "over" compositing; (x, y) logical.
 void Composite(Picture& dst, const Picture& src, int x, int y);
 void BlendPixel(Picture& p, int x, int y, uint8_t r, uint8_t g, uint8_t b, float alpha);
 
@@ -99,6 +115,10 @@ class Stage {
   void PutText(const std::string& member, const std::string& text);
   void PutPng(const std::string& member, const Picture& p);
   void PutJpeg(const std::string& member, const Picture& p, int quality = 90);
+  // Pictures put so far, in the logical pass; twins written and pictures left without one.
+  int Pictures() const { return int(logicalSizes.size()); }
+  int Twins() const { return twins; }
+  const std::vector<std::string>& Untwinned() const { return untwinned; }
   const std::string& Root() const { return root; }
   const std::string& ContentDir() const { return content; }  // the content/ source folder
   void SetContentDir(const std::string& dir) { content = dir; }
@@ -106,7 +126,14 @@ class Stage {
   std::string ReadSource(const std::string& relative) const;
 
  private:
+  void Write(const std::string& member, const std::vector<uint8_t>& bytes);
+  // The member a picture is written as in this pass; empty when it is not written (in the twin
+  // pass, a picture that is not exactly twice its logical size).
+  std::string PictureMember(const std::string& member, const Picture& p);
   std::string root, content;
+  std::map<std::string, std::pair<int, int>> logicalSizes;
+  int twins = 0;
+  std::vector<std::string> untwinned;
 };
 
 // Each family of content registers one builder; all run in name order.

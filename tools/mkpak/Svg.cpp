@@ -45,6 +45,7 @@ Picture FromCairo(cairo_surface_t* surface, int w, int h) {
 
 Picture RenderSvg(const std::string& svg, int w, int h) {
   if (w <= 0 || h <= 0) throw std::invalid_argument("RenderSvg: empty size");
+  w *= ArtScale(), h *= ArtScale();
   GError* error = nullptr;
   RsvgHandle* handle =
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
@@ -67,8 +68,13 @@ Picture RenderSvg(const std::string& svg, int w, int h) {
   return FromCairo(surface.get(), w, h);
 }
 
+Picture Blank(int w, int h) {
+  return Picture(w * ArtScale(), h * ArtScale());
+}
+
 Picture AssembleStrip(const std::vector<Picture>& cells, int cw, int ch, int columns) {
   if (cells.empty()) throw std::invalid_argument("AssembleStrip: no cells");
+  cw *= ArtScale(), ch *= ArtScale();
   const int cols = columns > 0 ? columns : int(cells.size());
   const int rows = (int(cells.size()) + cols - 1) / cols;
   Picture strip(cw * cols, ch * rows);
@@ -84,6 +90,7 @@ Picture AssembleStrip(const std::vector<Picture>& cells, int cw, int ch, int col
 }
 
 void Composite(Picture& dst, const Picture& src, int x, int y) {
+  x *= ArtScale(), y *= ArtScale();
   for (int sy = 0; sy < src.h; ++sy) {
     const int dy = y + sy;
     if (dy < 0 || dy >= dst.h) continue;

@@ -273,7 +273,15 @@ int TextWidth(const std::string& utf8, const TextStyle& style) {
   return *std::max_element(widths.begin(), widths.end()) + outline;
 }
 
-void DrawText(Picture& p, const std::string& utf8, int cx, int cy, const TextStyle& style) {
+TextStyle ScaledStyle(TextStyle style, int scale) {
+  style.pixelSize *= scale, style.outlineWidth *= scale;
+  style.shadowDx *= scale, style.shadowDy *= scale;
+  return style;
+}
+
+void DrawText(Picture& p, const std::string& utf8, int cx, int cy, const TextStyle& logical) {
+  const TextStyle style = ScaledStyle(logical, ArtScale());
+  cx *= ArtScale(), cy *= ArtScale();
   const std::vector<uint32_t> text = DecodeUtf8(utf8);
   const std::vector<int> widths = LineAdvances(style, text);
   const FontMetrics fm = GetFontMetrics(style.fontFile, style.pixelSize);

@@ -9,6 +9,7 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ContactSheet.h"
 #include "DesktopFiles.h"
@@ -37,6 +38,26 @@ void Pack(const fs::path& stageRoot, const fs::path& pakPath) {
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Runs the builders, counting the failures; gives back the names of those that put pictures.
+std::vector<std::string> RunBuilders(const std::vector<std::string>& names, mkpak::Stage& stage,
+                                     int& failures) {
+  std::vector<std::string> drawing;
+  for (const std::string& name : names) {
+    const auto t = std::chrono::steady_clock::now();
+    const int pictures = stage.Pictures();
+    try {
+      mkpak::RunBuilder(name, stage);
+      std::printf("mkpak: %-24s %dx %6.2f s\n", name.c_str(), mkpak::ArtScale(), Seconds(t));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "mkpak: builder %s failed at %dx: %s\n", name.c_str(), mkpak::ArtScale(),
+                   e.what());
+      ++failures;
+    }
+    if (stage.Pictures() > pictures) drawing.push_back(name);
+  }
+  return drawing;
 }
 
 }  // namespace
@@ -82,16 +103,14 @@ int main(int argc, char** argv) {
     // A failing builder does not stop the others: every failure is listed, the archive is
     // still packed from what was built, and the run ends with an error status.
     int failures = 0;
-    for (const std::string& name : mkpak::BuilderNames()) {
-      const auto t = std::chrono::steady_clock::now();
-      try {
-        mkpak::RunBuilder(name, stage);
-        std::printf("mkpak: %-24s %6.2f s\n", name.c_str(), Seconds(t));
-      } catch (const std::exception& e) {
-        std::fprintf(stderr, "mkpak: builder %s failed: %s\n", name.c_str(), e.what());
-        ++failures;
-      }
-    }
+    const std::vector<std::string> drawing = RunBuilders(mkpak::BuilderNames(), stage, failures);
+    // The twin pass: only the builders that drew pictures, at twice the pixels.
+    mkpak::SetArtScale(2);
+    RunBuilders(drawing, stage, failures);
+    mkpak::SetArtScale(1);
+    std::printf("mkpak: %d pictures, %d with a fine twin\n", stage.Pictures(), stage.Twins());
+    for (const std::string& member : stage.Untwinned())
+      std::printf("mkpak: no fine twin for %s\n", member.c_str());
     mkpak::WriteLogo(content.string(), game.string());
     Pack(stageRoot, game / "Data.pak");
     std::printf("mkpak: Data.pak done in %.2f s\n", Seconds(start));

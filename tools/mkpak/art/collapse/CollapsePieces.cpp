@@ -73,7 +73,8 @@ Picture Rokets(bool right) {
   Picture out(left.w, left.h);
   for (int y = 0; y < left.h; ++y)
     for (int x = 0; x < left.w; ++x) {
-      const int cellX = x / kCell * kCell, mx = cellX + (kCell - 1 - (x - cellX));
+      const int cell = kCell * ArtScale();
+      const int cellX = x / cell * cell, mx = cellX + (cell - 1 - (x - cellX));
       for (int k = 0; k < 4; ++k)
         out.rgba[(size_t(y) * left.w + x) * 4 + k] = left.rgba[(size_t(y) * left.w + mx) * 4 + k];
     }

@@ -23,7 +23,7 @@ void BuildLabels(Stage& stage, const std::string& language) {
                                          {"LevelText", "level", 150, 34, 28},
                                          {"ScoreText", "score", 150, 34, 28}};
   for (const LabelSpec& l : labels) {
-    Picture p(l.w, l.h);
+    Picture p = Blank(l.w, l.h);
     // Labels placed at a left edge start there; centred ones are centred.
     const bool leftAligned = l.name.find("Text") != std::string::npos &&
                              l.name != "DeletePlayerText" && l.name != "LevelText" &&
@@ -53,10 +53,10 @@ void BuildPrompt(Stage& stage, const std::string& language, const std::string& n
                  const std::string& caption, int w, int h, int size, int lift = 0) {
   const std::string& text = Caption(stage, language, caption);
   const int y = h / 2 - lift;
-  Picture prompt(w, h);
+  Picture prompt = Blank(w, h);
   Lettering(prompt, text, w / 2, y, Letter::Prompt, size, w - 24);
   stage.PutPng(Localised(language, "Menu/" + name + "1.png"), prompt);
-  Picture glow(w, h);
+  Picture glow = Blank(w, h);
   Lettering(glow, text, w / 2, y, Letter::Glow, size, w - 24);
   stage.PutPng(Localised(language, "Menu/" + name + "2.png"), BlurAlpha(glow, 4));
 }

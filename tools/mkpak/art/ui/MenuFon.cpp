@@ -2,6 +2,8 @@
 // around their stems, swaying grass, flowers and three butterflies.
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "art/ui/UiKit.h"
 
@@ -170,14 +172,24 @@ void BuildPalm(Stage& stage) {
 // The game places them by a pivot counted from the top-left corner: only the clear columns on the
 // right and rows at the bottom go, down to a rim of clear pixels (smoothing samples it) and never
 // past the pivot.
-Picture CropFarSides(const Picture& p, int pivotX, int pivotY) {
+Picture CropFarSides(const Picture& p, int pivotX, int pivotY, const std::string& name) {
+  // Decided on the logical picture and kept for its fine twin, whose faint edges may reach a
+  // pixel further: the twin is then exactly twice the logical picture.
+  static std::map<std::string, std::pair<int, int>> logical;
   constexpr int kRim = 2;
+  const int scale = ArtScale();
   int w = pivotX + 1, h = pivotY + 1;
-  for (int y = 0; y < p.h; ++y)
-    for (int x = 0; x < p.w; ++x)
-      if (p.rgba[(size_t(y) * p.w + x) * 4 + 3])
-        w = std::max(w, x + 1 + kRim), h = std::max(h, y + 1 + kRim);
-  w = std::min(w, p.w), h = std::min(h, p.h);
+  if (scale == 1) {
+    for (int y = 0; y < p.h; ++y)
+      for (int x = 0; x < p.w; ++x)
+        if (p.rgba[(size_t(y) * p.w + x) * 4 + 3])
+          w = std::max(w, x + 1 + kRim), h = std::max(h, y + 1 + kRim);
+    w = std::min(w, p.w), h = std::min(h, p.h);
+    logical[name] = {w, h};
+  } else {
+    std::tie(w, h) = logical.at(name);
+    w *= scale, h *= scale;
+  }
   Picture out(w, h);
   for (int y = 0; y < h; ++y)
     std::copy_n(&p.rgba[size_t(y) * p.w * 4], size_t(w) * 4, &out.rgba[size_t(y) * w * 4]);
@@ -225,7 +237,8 @@ void BuildFrond(Stage& stage, const Frond& f, uint32_t seed) {
           "' fill='none' stroke='#5e6a1e' stroke-width='4' stroke-linecap='round'/>");
   svg.Add("<path d='" + d +
           "' fill='none' stroke='#b7c45a' stroke-width='1.6' stroke-linecap='round'/>");
-  stage.PutPng(kFolder + f.name + ".png", CropFarSides(svg.Render(w, h), int(f.px), int(f.py)));
+  stage.PutPng(kFolder + f.name + ".png",
+               CropFarSides(svg.Render(w, h), int(f.px), int(f.py), f.name));
 }
 
 void BuildFronds(Stage& stage) {
@@ -267,7 +280,7 @@ void BuildGrass(Stage& stage) {
   for (const auto& t : tufts) {
     Svg svg(t.w, t.h);
     Tuft(svg, t.px, t.py + 6, t.py - 8, 16, seed++);
-    stage.PutPng(kFolder + t.name + ".png", CropFarSides(svg.Render(), t.px, t.py));
+    stage.PutPng(kFolder + t.name + ".png", CropFarSides(svg.Render(), t.px, t.py, t.name));
   }
   // The strip of grass along the bottom edge, thick enough to hide the sand's lower edge.
   Svg strip(800, 69);

@@ -82,7 +82,7 @@ void Build(Stage& stage, const TableSpec& t) {
   stage.PutPng(Localised(kDefaultLanguage, t.member), panel);
   const std::string title = t.member.substr(0, t.member.size() - 4) + "Title.png";
   for (const std::string& language : Languages(stage)) {
-    Picture p(t.w, kTitleHeight);
+    Picture p = Blank(t.w, kTitleHeight);
     Lettering(p, Caption(stage, language, t.title), (t.w - 10) / 2, 44, Letter::Title, 40,
               t.w - 110);
     if (!t.text.empty())
@@ -209,8 +209,8 @@ void BuildTables(Stage& stage) {
   const std::vector<TableSpec> tables = {
       {"Menu/MenuTable.png", 340, 280, "", "", Inner::None, 101},
       {"Menu/PauseTable.png", 310, 247, "", "", Inner::None, 102},
-      // five rows 48 apart below the title, the OK button under them (TOptionsTable)
-      {"Menu/OptionsTable.png", 440, 426, "options_title", "", Inner::Controls, 103},
+      // six rows 48 apart below the title, the OK button under them (TOptionsTable)
+      {"Menu/OptionsTable.png", 440, 474, "options_title", "", Inner::Controls, 103},
       {"Menu/RecordsTable.png", 450, 360, "records_title", "", Inner::List, 104},
       {"Menu/TrophyTable.png", 550, 440, "trophy_title", "", Inner::Cabinet, 105},
       {"Menu/ProfileTable.png", 374, 370, "profile_title", "", Inner::None, 106},

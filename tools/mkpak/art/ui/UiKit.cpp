@@ -404,7 +404,8 @@ Picture Greyed(const Picture& p, float alpha) {
 }
 
 Picture BlurAlpha(const Picture& p, int radius) {
-  // Premultiplied box blur, three passes each way.
+  // Premultiplied box blur, three passes each way; the radius is logical.
+  radius *= ArtScale();
   const int w = p.w, h = p.h;
   std::vector<float> a(size_t(w) * h * 4), tmp(a.size());
   for (size_t i = 0; i < a.size(); i += 4) {

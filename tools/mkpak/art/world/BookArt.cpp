@@ -275,7 +275,7 @@ void Parchment(SvgDoc& d) {
 // each language.
 constexpr int kCaptionH = 48;
 mkpak::Picture Caption(const std::string& text) {
-  mkpak::Picture caption(kPageW, kCaptionH);
+  mkpak::Picture caption = mkpak::Blank(kPageW, kCaptionH);
   mkpak::TextStyle style = mkpak::GameFontStyle("TutorialFont");
   while (mkpak::TextWidth(text, style) > kPageW - 30 && style.pixelSize > 12) --style.pixelSize;
   mkpak::DrawText(caption, text, kPageW / 2, 24, style);

@@ -409,7 +409,7 @@ mkpak::Picture CoinPlaque() {
       "<path d='M39,24 Q45,19 51,24' stroke='#ffffff' stroke-width='2' fill='none' "
       "opacity='0.7'/>");
   mkpak::Picture p = s.Render();
-  mkpak::Picture title(800, 64);
+  mkpak::Picture title = mkpak::Blank(800, 64);
   Over(title, p, 0, 0);
   return title;
 }

@@ -138,6 +138,7 @@ mkpak::Picture RenderScaled(const SvgDoc& doc, double vx, double vy, double vw, 
 }
 
 void Over(mkpak::Picture& dst, const mkpak::Picture& src, int ox, int oy, double opacity) {
+  ox *= mkpak::ArtScale(), oy *= mkpak::ArtScale();
   for (int y = 0; y < src.h; ++y) {
     int dy = y + oy;
     if (dy < 0 || dy >= dst.h) continue;
@@ -157,7 +158,8 @@ void Over(mkpak::Picture& dst, const mkpak::Picture& src, int ox, int oy, double
 }
 
 mkpak::Picture BlurAlpha(const mkpak::Picture& src, int radius) {
-  // Three box passes in each direction approximate a Gaussian.
+  // Three box passes in each direction approximate a Gaussian; the radius is logical.
+  radius *= mkpak::ArtScale();
   int w = src.w, h = src.h;
   std::vector<double> a(size_t(w) * h), t(a.size());
   for (size_t i = 0; i < a.size(); ++i) a[i] = src.rgba[i * 4 + 3];
