@@ -131,7 +131,11 @@ int TBitmapFont::GetIndex(char32_t ch) {
 }
 
 bool TBitmapFont::Draws(char32_t ch) {
-  const int g = GetIndex(ch);
+  return Shows(GetIndex(ch), ch);
+}
+
+// Glyph 0 stands in for any character the font lacks, unless it is that character's own.
+bool TBitmapFont::Shows(int g, char32_t ch) const {
   return g != 0 || (!Id.empty() && Id[0] == ch);
 }
 
@@ -183,7 +187,7 @@ void TBitmapFont::Draw(const std::string& text, int x, int y, uint8_t align) {
       continue;
     }
     const int g = GetIndex(c);
-    if (g == 0 && (Id.empty() || Id[0] != c)) ++MissingGlyphs;
+    if (!Shows(g, c)) ++MissingGlyphs;
     if (static_cast<size_t>(g) < XAdvance.size())
       DrawGlyph(g, x + XOffset[g] * sx + cx, y + YOffset[g] * sy + cy);
     cx += (Advance(g) + PaddingH) * sx;

@@ -53,6 +53,7 @@ class TBitmapFont {
   void ReadPages(const xmlNode* node);
   void ReadChars(const xmlNode* node);
   int Advance(int g) const;
+  bool Shows(int g, char32_t ch) const;
 };
 
 // The text with its lines broken at spaces so that none is wider than maxWidth in the font

@@ -5,6 +5,7 @@
 #include "data/GameText.h"
 #include "data/PakFile.h"
 #include "data/Xml.h"
+#include "platform/Stream.h"
 #include "platform/System.h"
 
 const std::vector<TLanguage>& GameLanguages() {
@@ -56,15 +57,6 @@ std::string FolderOf(const std::string& language) {
   return parent + language + "/";
 }
 
-bool InArchive(const std::string& url) {
-  const size_t sep = url.find("::");
-  if (sep == std::string::npos) return false;
-  const std::string member = url.substr(sep + 2);
-  for (TPakFile* pak : TPakFile::PakList)
-    if (pak->Contains(member)) return true;
-  return false;
-}
-
 // A text table whose root is "root", or null.
 bool TextTableReads(const std::string& url) {
   const xml::Doc doc = LoadOptionalXml(url);
@@ -104,6 +96,6 @@ void UseLanguage() {
 
 std::string LocalisedUrl(const std::string& path) {
   const std::string url = LanguageFolder + path;
-  return InArchive(url) || LanguageFolder == DefaultLanguageFolder ? url
-                                                                   : DefaultLanguageFolder + path;
+  return io::Exists(url) || LanguageFolder == DefaultLanguageFolder ? url
+                                                                    : DefaultLanguageFolder + path;
 }

@@ -59,10 +59,15 @@ void TFonAnim::Draw() {
 // ---- TCloud ----
 
 std::shared_ptr<TCloud> TCloud::Create(const std::string& path, int y, float speed) {
-  if (gfx::PixmapRef pm = gfx::LoadPixmap(path)) return Create(*pm, y, speed);
-  auto c = std::make_shared<TCloud>();  // no picture: nothing drawn
+  auto c = std::make_shared<TCloud>();
   c->y = y;
   c->speed = speed;
+  // Where the clouds are is read from the logical pixels; the picture drawn is the screen's
+  // art set. No picture: nothing drawn.
+  if (gfx::PixmapRef pm = gfx::LoadPixmap(path)) {
+    c->parts = CloudParts(*pm);
+    c->image = gfx::LoadImage(path);
+  }
   return c;
 }
 

@@ -28,12 +28,6 @@ void StartTrack(const SoundRef& track) {
     Music::Play(track, 500);
 }
 
-bool InArchive(const std::string& member) {
-  for (TPakFile* pak : TPakFile::PakList)
-    if (pak->Contains(member)) return true;
-  return false;
-}
-
 // The second line is the time bonus, or what the board counts instead.
 void ShowLevelStatistic(const char* secondKey, int second, int levelScore, int coins) {
   ShowStatistic(4);
@@ -128,7 +122,7 @@ void FinishBoardLevelCounting(const char* key, int count) {
 }
 
 io::StreamRef OpenLevelFile(const std::string& file) {
-  io::StreamRef in = InArchive(file) ? io::ReadStream("pak::" + file) : nullptr;
+  io::StreamRef in = io::Exists("pak::" + file) ? io::ReadStream("pak::" + file) : nullptr;
   if (!in) sys::MessageAndEnd(file + " - Not Load");
   return in;
 }
