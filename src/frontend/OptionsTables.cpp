@@ -142,7 +142,7 @@ void TOptionsTable::UpdateLanguage() {
 namespace {
 constexpr int LABEL_X = 68, BOX_X = 110, BOX_LABEL_X = 158, CONTROL_X = 280;
 // The language's name between two arrows, clear of the label on the left.
-constexpr int LANGUAGE_X = 286, ARROW_SPREAD = 86;
+constexpr int LANGUAGE_X = 296, ARROW_SPREAD = 80;
 constexpr int OK_BELOW_LAST_ROW = 56;
 }  // namespace
 

@@ -17,7 +17,7 @@ void BuildLabels(Stage& stage, const std::string& language) {
                                          {"MusicText", "music", 130, 30, 26},
                                          {"FullScreenText", "full_screen", 250, 34, 26},
                                          {"SharpPixelsText", "sharp_pixels", 250, 34, 26},
-                                         {"LanguageText", "language", 130, 30, 26},
+                                         {"LanguageText", "language", 124, 30, 26},
                                          {"RelaxedModeText", "relaxed_mode", 250, 34, 26},
                                          {"DeletePlayerText", "delete_player", 330, 44, 30},
                                          {"LevelText", "level", 150, 34, 28},
