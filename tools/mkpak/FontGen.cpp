@@ -154,13 +154,8 @@ Glyph MakeGlyph(uint32_t id, const TextStyle& style, int baseline) {
   return g;
 }
 
-int PowerOfTwo(int n) {
-  int p = 1;
-  while (p < n) p *= 2;
-  return p;
-}
-
-// Shelf packing, tallest first; returns each page's height.
+// Shelf packing, tallest first; returns each page's height, no taller than its glyphs need:
+// a page's pixels stay in memory for the whole run.
 std::vector<int> Pack(std::vector<Glyph>& glyphs, int pageSize) {
   std::vector<Glyph*> order;
   for (Glyph& g : glyphs) order.push_back(&g);
@@ -177,7 +172,6 @@ std::vector<int> Pack(std::vector<Glyph>& glyphs, int pageSize) {
     shelf = std::max(shelf, g->pic.h);
     heights.back() = std::max(heights.back(), y + g->pic.h + kGap);
   }
-  for (int& h : heights) h = PowerOfTwo(h);
   return heights;
 }
 
