@@ -89,8 +89,12 @@ SDL_BlendMode ToSdl(int blend) {
   }
 }
 
+uint8_t AlphaByte(float alpha) {
+  return static_cast<uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
 uint8_t AlphaByte() {
-  return static_cast<uint8_t>(std::clamp(St().alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+  return AlphaByte(St().alpha);
 }
 
 // Masked pictures without their own alpha: pure black becomes transparent.
@@ -807,10 +811,10 @@ struct Draw {
   std::shared_ptr<const Image> image;
   SDL_Rect src{};
   float x = 0, y = 0, x2 = 0, y2 = 0;  // picture: its handle; fill: corner and size; line: ends
-  // A picture copied upright at full size lands on its corner truncated to whole pixels, so a
-  // move within a pixel draws the same pixels: such a draw is told apart by that corner.
-  bool onCorner = false;
-  SDL_Point corner{};
+  // A picture copied upright lands on its corner and size truncated to whole pixels, so a move or
+  // a change of scale within a pixel draws the same pixels: such a draw is told apart by them.
+  bool upright = false;
+  SDL_Rect landing{};
   SDL_Rect bounds{}, covers{};
   bool clipSafe = true;
 };
@@ -864,8 +868,9 @@ Draw PictureDraw(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_
   if (angle == 0.0f && p.flip == 0) {
     d.bounds = Enclosing(p.dst, 1);
     d.clipSafe = p.fullSize;  // a scaled copy clipped samples its picture at other points
-    d.onCorner = p.fullSize;
-    d.corner = SDL_Point{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y)};
+    d.upright = true;
+    d.landing = SDL_Rect{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y),
+                         static_cast<int>(p.dst.w), static_cast<int>(p.dst.h)};
     if (p.fullSize && ImageAccess::Opaque(img) && PaintsOver()) d.covers = Painted(p.dst);
     return d;
   }
@@ -913,11 +918,12 @@ Draw ClearDraw() {
 
 uint64_t KeyOf(const Draw& d) {
   internal::DrawKey key;
-  key.Add(int(d.kind)).Add(d.pen.r).Add(d.pen.g).Add(d.pen.b).Add(d.pen.alpha).Add(d.pen.blend);
-  key.Add(d.pen.rotation).Add(d.pen.scaleX).Add(d.pen.scaleY).Add(d.viewOn).Add(d.view);
+  // Told apart by what the renderer draws: the alpha as the byte it blends with.
+  key.Add(int(d.kind)).Add(d.pen.r).Add(d.pen.g).Add(d.pen.b).Add(AlphaByte(d.pen.alpha));
+  key.Add(d.pen.blend).Add(d.viewOn).Add(d.view);
   key.Add(d.image ? ImageAccess::Id(*d.image) : 0).Add(d.src);
-  if (d.onCorner) return key.Add(d.corner.x).Add(d.corner.y).Value();
-  key.Add(d.pen.originX).Add(d.pen.originY);
+  if (d.upright) return key.Add(d.landing).Value();
+  key.Add(d.pen.rotation).Add(d.pen.scaleX).Add(d.pen.scaleY).Add(d.pen.originX).Add(d.pen.originY);
   return key.Add(d.x).Add(d.y).Add(d.x2).Add(d.y2).Value();
 }
 
