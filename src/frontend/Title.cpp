@@ -1,8 +1,5 @@
 #include "frontend/Title.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "app/Display.h"
 #include "app/FrameLoop.h"
 #include "audio/Audio.h"
@@ -16,6 +13,7 @@
 #include "frontend/Widgets.h"
 #include "platform/Random.h"
 #include "platform/System.h"
+#include "side/ClickToContinue.h"
 
 // ---- the title and its butterfly ----
 
@@ -151,9 +149,9 @@ void TIntro::Update() {
   }
   IntroAngle += 3;
   if (IntroAngle > 180) IntroAngle = 0;
-  const float s = std::sin(IntroAngle * std::numbers::pi_v<float> / 180.0f);
-  IntroScale = 1.0f + s / 30.0f;
-  IntroAlpha = s / 5.0f;
+  const PromptBreath breath = BreathAt(IntroAngle);
+  IntroScale = breath.scale;
+  IntroAlpha = breath.glow;
 
   if (!GetMouseHit(1) && !GetMouseHit(2) && !ContinueKeyHit()) return;
   if (PlayerName.empty())

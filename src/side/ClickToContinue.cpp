@@ -10,11 +10,13 @@ namespace {
 constexpr float FADE_STEP = 0.05f;
 constexpr int PULSE_STEP = 3;  // degrees per frame: one breath in 61 frames
 
-float SinDeg(int degrees) {
-  return static_cast<float>(std::sin(degrees * std::numbers::pi / 180.0));
-}
-
 }  // namespace
+
+PromptBreath BreathAt(int degrees) {
+  const int shown = degrees - degrees % (2 * PULSE_STEP);
+  const float s = static_cast<float>(std::sin(shown * std::numbers::pi / 180.0));
+  return PromptBreath{1.0f + s / 30.0f, s / 5.0f};
+}
 
 std::shared_ptr<TClickToContinue> TClickToContinue::Create(int x, int y) {
   auto c = std::make_shared<TClickToContinue>();
@@ -58,9 +60,9 @@ void TClickToContinue::Update() {
   }
   Angle += PULSE_STEP;
   if (Angle > 180) Angle = 0;
-  const float s = SinDeg(Angle);
-  Scale = 1.0f + s / 30.0f;
-  Alpha2 = s / 5.0f;
+  const PromptBreath breath = BreathAt(Angle);
+  Scale = breath.scale;
+  Alpha2 = breath.glow;
 }
 
 void TClickToContinue::Draw() {

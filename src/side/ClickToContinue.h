@@ -4,6 +4,14 @@
 
 #include "platform/Graphics.h"
 
+// The prompts' breath at a phase in degrees (0..180): how much larger the prompt is drawn and
+// how strong its glow. It moves in steps of two frames: the eye cannot tell them from one, and
+// the prompt is drawn anew half as often.
+struct PromptBreath {
+  float scale, glow;
+};
+PromptBreath BreathAt(int degrees);
+
 class TClickToContinue {
  public:
   int x = 0, y = 0;              // centre
