@@ -8,12 +8,6 @@ namespace {
 
 constexpr uint64_t NO_DRAW = 0x9e3779b97f4a7c15ULL;  // a tile's key before any draw lands on it
 
-// Whether `outer` holds all of `inner`.
-bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-
 }  // namespace
 
 void DamageTracker::Reset(int width, int height) {
@@ -22,6 +16,7 @@ void DamageTracker::Reset(int width, int height) {
   last.assign(size_t(cols) * rows, NO_DRAW);
   now.assign(last.size(), NO_DRAW);
   covered.assign(last.size(), 0);
+  coverArea.assign(last.size(), 0);
   damaged.assign(last.size(), 0);
   unclippable.clear();
   draws = 0;
@@ -42,14 +37,28 @@ void DamageTracker::ForTiles(const SDL_Rect& area, Visit visit) {
     }
 }
 
-void DamageTracker::Add(uint64_t key, const SDL_Rect& bounds, const SDL_Rect& covers,
+void DamageTracker::Add(uint64_t key, const SDL_Rect& bounds, std::span<const SDL_Rect> covers,
                         bool clipSafe) {
   ++draws;
   if (!enabled) return;
+  // The covering rectangles do not overlap: a tile is covered whole when their parts in it
+  // add up to it.
+  for (const SDL_Rect& c : covers)
+    ForTiles(c, [&](size_t t, const SDL_Rect& tile) {
+      SDL_Rect in;
+      SDL_IntersectRect(&c, &tile, &in);
+      if (coverArea[t] == 0) coverTiles.push_back(t);
+      coverArea[t] += in.w * in.h;
+    });
   ForTiles(bounds, [&](size_t t, const SDL_Rect& tile) {
+    if (coverArea[t] == tile.w * tile.h) {
+      covered[t] = 1;
+      now[t] = NO_DRAW;  // what lay below no longer shows
+    }
     now[t] = (now[t] ^ key) * 0x100000001b3ULL + 1;
-    if (Holds(covers, tile)) covered[t] = 1;
   });
+  for (size_t t : coverTiles) coverArea[t] = 0;
+  coverTiles.clear();
   if (!clipSafe) unclippable.push_back(bounds);
 }
 

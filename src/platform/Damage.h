@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -23,10 +24,14 @@ class DamageTracker {
   void Enable(bool on) { enabled = on; }
 
   // One draw of the frame, in drawing order: `key` tells it apart from any other draw,
-  // `bounds` holds every pixel it may touch, `covers` the pixels it paints over whatever lay
-  // below (empty when none). A draw that is not `clipSafe` gives other pixels when clipped, so
-  // wherever it is drawn again it is drawn whole.
-  void Add(uint64_t key, const SDL_Rect& bounds, const SDL_Rect& covers, bool clipSafe);
+  // `bounds` holds every pixel it may touch, `covers` (rectangles that do not overlap) the
+  // pixels it paints over whatever lay below. A tile it covers whole looks the same whatever
+  // was drawn there before it. A draw that is not `clipSafe` gives other pixels when clipped,
+  // so wherever it is drawn again it is drawn whole.
+  void Add(uint64_t key, const SDL_Rect& bounds, std::span<const SDL_Rect> covers, bool clipSafe);
+  void Add(uint64_t key, const SDL_Rect& bounds, const SDL_Rect& covers, bool clipSafe) {
+    Add(key, bounds, std::span(&covers, SDL_RectEmpty(&covers) ? 0 : 1), clipSafe);
+  }
   // Pixels that differ from the last frame whatever the draws say (a picture drawn anew).
   void Damage(const SDL_Rect& area);
   bool Empty() const { return draws == 0; }
@@ -46,6 +51,8 @@ class DamageTracker {
   int draws = 0;
   std::vector<uint64_t> last, now;
   std::vector<uint8_t> covered, damaged;
+  std::vector<int> coverArea;         // of each tile, by the draw being added
+  std::vector<size_t> coverTiles;     // the tiles whose coverArea is not 0
   std::vector<SDL_Rect> unclippable;  // the bounds of this frame's draws that are not clip-safe
 };
 

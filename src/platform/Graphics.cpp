@@ -297,6 +297,14 @@ bool SoftwareRenderer(SDL_Renderer* r) {
   return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
+// A canvas is opaque. In the software renderer it has the window's own pixel layout where that
+// has four bytes: drawn on the screen it is then a plain copy, not one that drops the alpha.
+Uint32 CanvasFormat(SDL_Renderer* r) {
+  SDL_Window* window = SDL_RenderGetWindow(r);
+  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+  return SoftwareRenderer(r) && SDL_BYTESPERPIXEL(format) == 4 ? format : internal::TEXTURE_FORMAT;
+}
+
 // In the software renderer pictures are made so that their pixels can be read for turning;
 // there that costs nothing, elsewhere a streaming texture would keep a second copy.
 SDL_Texture* MakeTexture(SDL_Renderer* r, int w, int h) {
@@ -620,6 +628,18 @@ struct ImageAccess {
   }
 
   static bool Opaque(const Image& img) { return img.opaque; }
+  static bool Whole(const Image& img, const SDL_Rect& src) {
+    return src.x == 0 && src.y == 0 && src.w == img.texW && src.h == img.texH;
+  }
+
+  // The wholly opaque patches of a picture whose corner lies at `corner`, added to `out`.
+  static void OpaqueParts(const Image& img, const SDL_Point& corner, std::vector<SDL_Rect>& out) {
+    const auto found = ImagePatches().find(&img);
+    if (found == ImagePatches().end()) return;
+    for (const Patch& p : found->second)
+      if (p.opaque)
+        out.push_back(SDL_Rect{corner.x + p.rect.x, corner.y + p.rect.y, p.rect.w, p.rect.h});
+  }
 
   // An upright draw of the whole picture through its patches, when it has them. The renderer
   // places a picture by its corner truncated to whole pixels; so are the patches.
@@ -650,7 +670,7 @@ struct ImageAccess {
     SDL_Renderer* r = display::internal::Renderer();
     if (!r) return nullptr;
     SDL_Texture* tex =
-        SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, w * D(), h * D());
+        SDL_CreateTexture(r, CanvasFormat(r), SDL_TEXTUREACCESS_TARGET, w * D(), h * D());
     if (!tex) return nullptr;
     ImageRef img(new Image());
     img->id = NextId();
@@ -816,6 +836,7 @@ struct Draw {
   bool upright = false;
   SDL_Rect landing{};
   SDL_Rect bounds{}, covers{};
+  bool opaqueParts = false;  // covers, besides, the opaque patches of its picture at `landing`
   bool clipSafe = true;
 };
 
@@ -871,7 +892,12 @@ Draw PictureDraw(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_
     d.upright = true;
     d.landing = SDL_Rect{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y),
                          static_cast<int>(p.dst.w), static_cast<int>(p.dst.h)};
-    if (p.fullSize && ImageAccess::Opaque(img) && PaintsOver()) d.covers = Painted(p.dst);
+    if (p.fullSize && PaintsOver()) {
+      if (ImageAccess::Opaque(img))
+        d.covers = Painted(p.dst);
+      else
+        d.opaqueParts = ImageAccess::Whole(img, src);
+    }
     return d;
   }
   if (p.flip != 0) {
@@ -938,11 +964,22 @@ SDL_Rect ShownChange(const Draw& d) {
   return SDL_Rect{int(p.dst.x) + part.x - d.src.x, int(p.dst.y) + part.y - d.src.y, part.w, part.h};
 }
 
+// The rectangles, none overlapping another, where a draw paints over whatever lay below.
+std::span<const SDL_Rect> CoveredParts(const Draw& d) {
+  static std::vector<SDL_Rect> parts;  // reused: asked at every draw
+  parts.clear();
+  if (!SDL_RectEmpty(&d.covers)) parts.push_back(d.covers);
+  if (d.opaqueParts) ImageAccess::OpaqueParts(*d.image, SDL_Point{d.landing.x, d.landing.y}, parts);
+  if (d.viewOn)
+    std::erase_if(parts, [&](SDL_Rect& part) { return !SDL_IntersectRect(&part, &d.view, &part); });
+  return parts;
+}
+
 void Keep(Draw&& d) {
   if (d.viewOn && !SDL_IntersectRect(&d.bounds, &d.view, &d.bounds)) return;
   if (d.viewOn && !SDL_IntersectRect(&d.covers, &d.view, &d.covers)) d.covers = SDL_Rect{};
   auto& frame = Screen();
-  frame.tiles.Add(KeyOf(d), d.bounds, d.covers, d.clipSafe);
+  frame.tiles.Add(KeyOf(d), d.bounds, CoveredParts(d), d.clipSafe);
   if (d.image) frame.tiles.Damage(ShownChange(d));
   frame.draws.push_back(std::move(d));
   // Drawing that is never shown (a loop that draws without flipping) is carried out now and

@@ -187,3 +187,50 @@ TEST_F(DamageTest, AFreedPictureReplacedByAnotherIsDrawnAnew) {
 }
 
 }  // namespace
+
+// A frame around a see-through window, opaque elsewhere: what moves below the frame cannot be
+// seen and draws nothing anew; what moves below the window does. A scaled picture is told apart
+// by the whole pixels it covers, and a fading one by the alpha it is blended with.
+TEST_F(DamageTest, OnlyChangesThatShowAreDrawnAnew) {
+  gfx::Pixmap pm;
+  pm.width = W, pm.height = H, pm.hasAlpha = true;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const bool window = x >= 256 && x < 544 && y >= 192 && y < 416;
+      pm.rgba.insert(pm.rgba.end(), {uint8_t(x), 120, uint8_t(y), uint8_t(window ? 0 : 255)});
+    }
+  const auto frame = gfx::CreateImage(pm);
+  const auto sprite = Picture(40, 40, false);
+  const auto underFrame = [&](float x, float y) {
+    return Run(4, [&](int f) {
+      Background();
+      gfx::DrawImage(*sprite, x + f * 3, y);
+      gfx::DrawImage(*frame, 0, 0);
+    });
+  };
+  EXPECT_EQ(underFrame(40, 40), 0);
+  EXPECT_GT(underFrame(330, 260), 0);
+  // Half a pixel wider each frame: the picture covers the same whole pixels every other frame.
+  const auto scaled = [&](float step) {
+    long long total = 0;
+    for (int f = 0; f < 6; ++f) {
+      const long long redrawn = Run(1, [&](int) {
+        Background();
+        gfx::SetScale(1.0f + f * step, 1.0f);
+        gfx::DrawImage(*sprite, 100, 100);
+        gfx::ResetDrawState();
+      });
+      if (f > 0) total += redrawn;  // the first frame follows another scene
+    }
+    return total;
+  };
+  EXPECT_EQ(scaled(0.001f), 0);
+  EXPECT_GT(scaled(0.05f), 0);
+  const long long fading = Run(3, [&](int f) {
+    Background();
+    gfx::SetAlpha(0.5f + f * 0.0005f);  // less than one step of the byte blended with
+    gfx::DrawImage(*sprite, 100, 100);
+    gfx::ResetDrawState();
+  });
+  EXPECT_EQ(fading, 0);
+}
