@@ -6,6 +6,7 @@
 #include "boards/frame/UpperCase.h"
 #include "data/BitmapFont.h"
 #include "data/Language.h"
+#include "frontend/Dialogs.h"
 #include "support/Pak.h"
 
 namespace {
@@ -16,13 +17,17 @@ struct Box {
   int bottomMargin;     // room kept free below the text (buttons)
 };
 
+// Where a text's lines break: as written in the table, by the game to the box's width, or by
+// the game to an even measure within the box (a dialogue box fitted to its words).
+enum class Breaks { Written, ToWidth, Evenly };
+
 struct FitCase {
   std::vector<std::string> keys;
   std::string font;
   Box box;
   float scale = 1;
   bool upperCase = false;
-  bool wrapped = false;  // the game breaks its lines to the box's width
+  Breaks breaks = Breaks::Written;
 };
 
 std::vector<std::string> Keys(const std::string& head, int from, int to,
@@ -61,25 +66,39 @@ std::vector<FitCase> Cases() {
   auto banners = Keys("SC_SHOP", 1, 4, "_COMPLETE");
   banners.insert(banners.end(), {"SC_FINAL", "NEW_ARTIFACT_TEXT"});
   return {
-      {tips, "TutorialFont", tip},
+      {tips, "TutorialFont", tip, 1, false, Breaks::Evenly},
       // the build-error box has its OK button at (110, 110)
       {Keys("BUILD_ERROR_", 1, 5), "TutorialFont", {tip.picture, 15, 15, -110}},
       // the minigame box has its two buttons at y 110 and the text at (25, 25)
       {{"MINIGAME_TUTORIAL"}, "TutorialFont", {tip.picture, 25, 25, -110}},
       {{"SC1_TUTORIAL_1", "SC1_TUTORIAL_2"},
        "TutorialFont",
-       {"pak::Data/Tutorial/table2.png", 15, 15, kTipButtonRoom}},
+       {"pak::Data/Tutorial/table2.png", 15, 15, kTipButtonRoom},
+       1,
+       false,
+       Breaks::Evenly},
       {{"SC1_JESS_1", "SC1_JESS_2", "SC2_JESS_1", "SC3_JESS_1", "SC3_JESS_2", "SC3_JESS_3",
         "SC4_JESS_1", "SC4_JESS_2", "SC5_JESS_1"},
        "TutorialFont",
-       {"pak::Data/Map/DialogTable1.png", 15, 15, 10}},
+       {"pak::Data/Map/DialogTable1.png", 15, 15, 10},
+       1,
+       false,
+       Breaks::Evenly},
       {{"SC1_SHAMAN_1", "SC1_SHAMAN_2", "SC3_SHAMAN_1", "SC3_SHAMAN_2", "SC4_SHAMAN_1"},
        "TutorialFont",
-       {"pak::Data/Map/DialogTable2.png", 15, 15, 10}},
+       {"pak::Data/Map/DialogTable2.png", 15, 15, 10},
+       1,
+       false,
+       Breaks::Evenly},
       // the game-mode text is centred at y 70, above the two buttons at y 125
       {{"GAME_MODE_INFO"}, "TutorialFont", {"Menu/GameModeTable.png", 15, 70, -125}},
       // the shop's box holds the name, on two lines if need be, and the price below it
-      {buildings, "TutorialFont", {"pak::Data/Map/ShopTable.png", 8, 0, 27}, 0.85f, false, true},
+      {buildings,
+       "TutorialFont",
+       {"pak::Data/Map/ShopTable.png", 8, 0, 27},
+       0.85f,
+       false,
+       Breaks::ToWidth},
       {banners, "TutorialFont", {"", 10, 0, 0}},
       {titles, "StartFont", {"", 10, 0, 0}, 1, true},
   };
@@ -129,10 +148,13 @@ void TextFit::CheckFit(const FitCase& c) {
   for (const std::string& key : c.keys) {
     if (!GameText.Contains(key)) continue;  // a missing key is reported by the manifest test
     std::string text = c.upperCase ? UpperCase(GameText.Find(key)) : GameText.Find(key);
-    if (c.wrapped) text = WrapText(*font, text, int((boxW - 2 * c.box.left) / c.scale));
+    const int room =
+        c.breaks == Breaks::Evenly ? TextRoom(boxW, c.box.left) : boxW - 2 * c.box.left;
+    if (c.breaks == Breaks::ToWidth) text = WrapText(*font, text, int(room / c.scale));
+    if (c.breaks == Breaks::Evenly) text = WrapEvenly(*font, text, int(room / c.scale));
     const int width = int(font->TextWidth(text, -1) * c.scale);
-    EXPECT_LE(width, boxW - 2 * c.box.left) << key << " is " << width << " px wide in " << c.font
-                                            << "; the box allows " << boxW - 2 * c.box.left;
+    EXPECT_LE(width, room) << key << " is " << width << " px wide in " << c.font
+                           << "; the box allows " << room;
     const int bottom = c.box.top + int(font->TextHeight(text) * c.scale);
     EXPECT_LE(bottom, textBottomLimit)
         << key << " (" << CountLines(text) << " lines) runs into the buttons of its box";
