@@ -77,7 +77,7 @@ std::vector<Slice> Slices(int full, int fitted, int head, int tail) {
 }
 
 // The picture fitted to w x h at (x, y); (sx, sy) is the scale the box is drawn at.
-void DrawFitted(const gfx::Image& img, float x, float y, int w, int h, float sx, float sy) {
+void DrawBox(const gfx::Image& img, float x, float y, int w, int h, float sx, float sy) {
   for (const Slice& row : Slices(img.Height(), h, BOX_TOP, BOX_BOTTOM))
     for (const Slice& column : Slices(img.Width(), w, BOX_SIDE, BOX_SIDE)) {
       gfx::SetScale(sx * column.scale, sy * row.scale);
@@ -162,7 +162,7 @@ void TDialog::Draw() {
   const int cutY = Image && BoxH && FitFromTop ? Image->Height() - BoxH : 0;
   const int dx = static_cast<int>(x + Handle_x * (1.0f - sx) + cutX * sx);
   const int dy = static_cast<int>(y + Handle_y * (1.0f - sy) + cutY * sy);
-  if (Image) DrawFitted(*Image, dx, dy, ImageW(), ImageH(), sx, sy);
+  if (Image) DrawBox(*Image, dx, dy, ImageW(), ImageH(), sx, sy);
   const std::string& text = ShownText();
   if (Font && !text.empty()) {
     int tx = Text_X, ty = Text_Y;

@@ -7,6 +7,7 @@
 #include "data/BitmapFont.h"
 #include "data/Language.h"
 #include "frontend/Dialogs.h"
+#include "frontend/OptionsTables.h"
 #include "support/Pak.h"
 
 namespace {
@@ -113,6 +114,10 @@ int CountLines(const std::string& s) {
 class TextFit : public DataPakTest {
  protected:
   void CheckFit(const FitCase& c);
+  void SetUp() override {
+    DataPakTest::SetUp();
+    DefaultLanguageFolder = LanguageFolder;
+  }
   void TearDown() override {
     LanguageChoice.clear();
     UseLanguage();
@@ -120,13 +125,22 @@ class TextFit : public DataPakTest {
 };
 
 TEST_F(TextFit, EveryBoxTextOfEveryLanguageFitsItsBox) {
-  DefaultLanguageFolder = LanguageFolder;
   for (const TLanguage& language : GameLanguages()) {
     LanguageChoice = language.folder;
     UseLanguage();
     ASSERT_EQ(LanguageInUse, language.folder);
     SCOPED_TRACE(language.folder);
     for (const FitCase& c : Cases()) CheckFit(c);
+  }
+}
+
+TEST_F(TextFit, EveryLanguageNameFitsBetweenTheOptionsArrowsAtOneSize) {
+  const auto font = TBitmapFont::Create(LocalisedUrl("Fonts/ProfileFont.fnt"));
+  ASSERT_GT(font->FontSize, 0);
+  for (const TLanguage& language : GameLanguages()) {
+    const TLanguageName name = FitLanguageName(*font, language.name);
+    EXPECT_FLOAT_EQ(name.scale, TLanguageName::SIZE) << language.name << " is drawn smaller";
+    EXPECT_LE(CountLines(name.text), 2) << language.name;
   }
 }
 
