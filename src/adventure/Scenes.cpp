@@ -25,7 +25,6 @@ constexpr float DIM_MAX = 0.5f, DIM_STEP = 0.01f;
 constexpr int TITLE_TIMER = 500;
 constexpr float BLIK_MAX = 0.3f, BLIK_STEP = 0.007f;
 constexpr int HINT_X = 400, HINT_Y = 570;
-constexpr int TEXT_AT = 15;
 
 TShop* MapShop() {
   return GameMap ? GameMap->Shop : nullptr;
@@ -33,7 +32,7 @@ TShop* MapShop() {
 
 // The tip's box is fitted to its words before `place` puts it beside what it explains.
 void StartTip(TTip& tip, const char* key, const std::function<void()>& place) {
-  tip.SetText(GameText.Find(key), TEXT_AT, TEXT_AT);
+  tip.SetText(GameText.Find(key), TTip::TEXT_INSET, TTip::TEXT_INSET);
   place();
   tip.Start();
 }

@@ -43,7 +43,7 @@ std::vector<std::string> Keys(const std::string& head, int from, int to,
 constexpr int kTipButtonRoom = 56 + 10 - 5;
 
 std::vector<FitCase> Cases() {
-  const Box tip{"pak::Data/Tutorial/table1.png", 15, 15, kTipButtonRoom};
+  const Box tip{"pak::Data/Tutorial/table1.png", 20, 20, kTipButtonRoom};
   std::vector<std::string> tips = {
       "TIP_MATCH3_GAMEPLAY",  "TIP_MATCH3_TILE1",       "TIP_MATCH3_TILE2",
       "TIP_MATCH3_TIMER",     "TIP_MATCH3_HAMMER",      "TIP_MATCH3_ICE",
@@ -74,7 +74,7 @@ std::vector<FitCase> Cases() {
       {{"MINIGAME_TUTORIAL"}, "TutorialFont", {tip.picture, 25, 25, -110}},
       {{"SC1_TUTORIAL_1", "SC1_TUTORIAL_2"},
        "TutorialFont",
-       {"pak::Data/Tutorial/table2.png", 15, 15, kTipButtonRoom},
+       {"pak::Data/Tutorial/table2.png", 20, 20, kTipButtonRoom},
        1,
        false,
        Breaks::Evenly},

@@ -310,7 +310,7 @@ TEST_F(TipBoardTest, ATipBoxIsAsLargeAsItsWordsNeedAndNoLargerThanItsPicture) {
   auto boxFor = [](const std::string& text) {
     auto tip = std::make_shared<TTip>();
     tip->Init2(ImgTipTable1, 0, 0, true, false);
-    tip->SetText(text, 15, 15);
+    tip->SetText(text, TTip::TEXT_INSET, TTip::TEXT_INSET);
     return tip;
   };
   const auto few = boxFor("Click!");
