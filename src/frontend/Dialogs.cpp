@@ -122,7 +122,8 @@ void TDialog::FitToText(int roomBelow, int minWidth) {
   const int h = Text_Y + static_cast<int>(Font->TextHeight(Laid) * TextScaleY) + roomBelow;
   const int least = std::max(2 * BOX_SIDE + BOX_MIDDLE_MIN, minWidth);
   if (w < Image->Width()) BoxW = std::min(std::max(w, least), Image->Width());
-  if (h < Image->Height()) BoxH = std::max(h, BOX_TOP + BOX_BOTTOM + BOX_MIDDLE_MIN);
+  if (h < Image->Height())
+    BoxH = std::min(std::max(h, BOX_TOP + BOX_BOTTOM + BOX_MIDDLE_MIN), Image->Height());
 }
 
 void TDialog::SetImage(gfx::ImageRef image) {
