@@ -38,7 +38,10 @@ void TCharacter::Setup(gfx::ImageRef image, float handleX, int showX, int hideX,
   Dialog = std::make_shared<TDialog>();
   Dialog->Init(std::move(box), boxX, boxY, nullptr);  // a speech box plays no sound
   if (Dialog->Image) Dialog->Image->SetHandle(0, 0);
-  Dialog->FitFromTop = 1;  // the tail keeps pointing at the speaker
+  // A fitted box keeps its tail, at the bottom on the speaker's side, pointing at the speaker,
+  // who stands where the box grows from.
+  Dialog->FitFromTop = 1;
+  Dialog->FitFromLeft = centreX > Width(Dialog->Image) / 2;
   Dialog->SetTransformCenter(centreX, centreY);
   SetHide();
   Show();
@@ -59,7 +62,7 @@ void TCharacter::SetShow() {
 void TCharacter::Say(const std::string& text) {
   if (Dialog->Active) StopDialog();
   Dialog->SetText(text, TEXT_X, TEXT_Y);
-  Dialog->FitHeightToText(SPEECH_ROOM_BELOW);
+  Dialog->FitToText(SPEECH_ROOM_BELOW);
   Dialog->Active = 1;
   Dialog->Complete = 0;
   Dialog->State = BOX_OPENING;

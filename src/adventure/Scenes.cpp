@@ -1,5 +1,7 @@
 #include "adventure/Scenes.h"
 
+#include <functional>
+
 #include "adventure/Buildings.h"
 #include "adventure/GameMap.h"
 #include "adventure/SceneHooks.h"
@@ -23,14 +25,15 @@ constexpr float DIM_MAX = 0.5f, DIM_STEP = 0.01f;
 constexpr int TITLE_TIMER = 500;
 constexpr float BLIK_MAX = 0.3f, BLIK_STEP = 0.007f;
 constexpr int HINT_X = 400, HINT_Y = 570;
-constexpr int TEXT_AT = 15;
 
 TShop* MapShop() {
   return GameMap ? GameMap->Shop : nullptr;
 }
 
-void StartTip(TTip& tip, const char* key) {
-  tip.SetText(GameText.Find(key), TEXT_AT, TEXT_AT);
+// The tip's box is fitted to its words before `place` puts it beside what it explains.
+void StartTip(TTip& tip, const char* key, const std::function<void()>& place) {
+  tip.SetText(GameText.Find(key), TTip::TEXT_INSET, TTip::TEXT_INSET);
+  place();
   tip.Start();
 }
 
@@ -162,15 +165,13 @@ int TShopTutorial::Update() {
   if (!shop) return 1;
   if (State == 0) {
     if (shop->IsShow()) {
-      Tip->SetPositionAroundArrow(110, 40, 10);  // the coin counter
-      StartTip(*Tip, "SHOP_TUTORIAL_1");
+      StartTip(*Tip, "SHOP_TUTORIAL_1", [this] { Tip->SetPositionAroundArrow(110, 40, 10); });
       State = 1;
     }
   } else if (State == 1) {
     if (Tip->Complete) {
-      Tip->SetPosition(300, 230);
-      Tip->SetPositionAroundArrow(330, 525, 10);  // the first item of the shop
-      StartTip(*Tip, "SHOP_TUTORIAL_2");
+      // the first item of the shop
+      StartTip(*Tip, "SHOP_TUTORIAL_2", [this] { Tip->SetPositionAroundArrow(330, 525, 10); });
       State = 2;
     }
   } else if (State == 2) {
@@ -286,8 +287,7 @@ int TScene1::Update() {
     if (TShop* shop = MapShop()) {
       shop->Update();
       if (shop->IsShow()) {
-        Tip->SetCenterPosition(410, 280);
-        StartTip(*Tip, "SC1_TUTORIAL_1");
+        StartTip(*Tip, "SC1_TUTORIAL_1", [this] { Tip->SetCenterPosition(410, 280); });
         ++State;
       }
     } else {
@@ -296,8 +296,7 @@ int TScene1::Update() {
   } else if (State == afterDialogue + 1) {
     if (Tip->Complete) {
       Tip->Arrow = TAnimArrow::Create(ImgTipArrowBig, 400, 300, 0, 5, 10);
-      Tip->SetPositionAroundArrow(188, 428, 10);
-      StartTip(*Tip, "SC1_TUTORIAL_2");
+      StartTip(*Tip, "SC1_TUTORIAL_2", [this] { Tip->SetPositionAroundArrow(188, 428, 10); });
       ++State;
     }
   } else if (State == afterDialogue + 2) {

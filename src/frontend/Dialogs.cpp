@@ -1,6 +1,7 @@
 #include "frontend/Dialogs.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "audio/Audio.h"
 #include "data/BitmapFont.h"
@@ -30,6 +31,7 @@ void TDialog::Start() {
 
 void TDialog::SetText(const std::string& text, int tx, int ty) {
   Text = text;
+  Laid.clear();
   Text_X = tx;
   Text_Y = ty;
 }
@@ -49,29 +51,79 @@ void TDialog::SetCenterPosition(int cx, int cy) {
 
 namespace {
 
-// The rim at the top and the bottom of a box picture, kept whole when the box is shortened (the
-// bottom one holds a speech box's tail).
-constexpr int BOX_TOP = 30, BOX_BOTTOM = 50;
+// The rims of a box picture, kept whole when the box is fitted to its text: the bottom one
+// holds a speech box's tail, the sides its tail's root and a tip box's corner leaf.
+constexpr int BOX_TOP = 30, BOX_BOTTOM = 50, BOX_SIDE = 70;
+// The fitted box's middle never vanishes, or its rims would meet at a seam.
+constexpr int BOX_MIDDLE_MIN = 10;
+// A box picture's drop shadow at its right: a fitted box is that much wider than its text and
+// margins, so the text stays as clear of the right rim as of the left.
+constexpr int BOX_SHADOW = 8;
 
-// The picture shortened to height h: its top and bottom rims as drawn, the middle squeezed
-// between them; (sx, sy) is the scale the box is drawn at.
-void DrawShortened(const gfx::Image& img, int x, int y, int h, float sx, float sy) {
-  const int w = img.Width(), full = img.Height(), middle = h - BOX_TOP - BOX_BOTTOM;
-  gfx::DrawImageRect(img, x, y, 0, 0, w, BOX_TOP);
-  gfx::SetScale(sx,
-                sy * static_cast<float>(middle) / static_cast<float>(full - BOX_TOP - BOX_BOTTOM));
-  gfx::DrawImageRect(img, x, y + BOX_TOP * sy, 0, BOX_TOP, w, full - BOX_TOP - BOX_BOTTOM);
+// One axis of a fitted picture: a part's place in the picture and in the box, and its scale.
+struct Slice {
+  int from, size;
+  float at, scale;
+};
+
+// The picture's `full` pixels laid out over `fitted` ones: the rims as drawn, the middle
+// squeezed between them; a picture drawn at its own size is one slice.
+std::vector<Slice> Slices(int full, int fitted, int head, int tail) {
+  if (fitted == full) return {{0, full, 0.0f, 1.0f}};
+  const int middle = full - head - tail;
+  return {{0, head, 0.0f, 1.0f},
+          {head, middle, float(head), float(fitted - head - tail) / float(middle)},
+          {full - tail, tail, float(fitted - tail), 1.0f}};
+}
+
+// The picture fitted to w x h at (x, y); (sx, sy) is the scale the box is drawn at.
+void DrawBox(const gfx::Image& img, float x, float y, int w, int h, float sx, float sy) {
+  for (const Slice& row : Slices(img.Height(), h, BOX_TOP, BOX_BOTTOM))
+    for (const Slice& column : Slices(img.Width(), w, BOX_SIDE, BOX_SIDE)) {
+      gfx::SetScale(sx * column.scale, sy * row.scale);
+      gfx::DrawImageRect(img, x + column.at * sx, y + row.at * sy, column.from, row.from,
+                         column.size, row.size);
+    }
   gfx::SetScale(sx, sy);
-  gfx::DrawImageRect(img, x, y + (h - BOX_BOTTOM) * sy, 0, full - BOX_BOTTOM, w, BOX_BOTTOM);
+}
+
+int LineCount(const std::string& text) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
 }  // namespace
 
-void TDialog::FitHeightToText(int roomBelow) {
-  BoxH = 0;
+std::string WrapEvenly(TBitmapFont& font, const std::string& text, int room) {
+  std::string words = text;
+  std::replace(words.begin(), words.end(), '\n', ' ');
+  const int lines = LineCount(WrapText(font, words, room));
+  // The narrowest measure that keeps the line count.
+  int narrow = 1, wide = room;
+  while (narrow < wide) {
+    const int mid = (narrow + wide) / 2;
+    if (LineCount(WrapText(font, words, mid)) <= lines)
+      wide = mid;
+    else
+      narrow = mid + 1;
+  }
+  return WrapText(font, words, wide);
+}
+
+int TextRoom(int width, int textX) {
+  return width - 2 * textX - BOX_SHADOW;
+}
+
+void TDialog::FitToText(int roomBelow, int minWidth) {
+  BoxW = BoxH = 0;
+  Laid.clear();
   if (!Image || !Font || Text.empty()) return;
-  const int h = Text_Y + static_cast<int>(Font->TextHeight(Text) * TextScaleY) + roomBelow;
-  if (h < Image->Height()) BoxH = std::max(h, BOX_TOP + BOX_BOTTOM + 10);
+  Laid = WrapEvenly(*Font, Text, static_cast<int>(TextRoom(Image->Width(), Text_X) / TextScaleX));
+  const int w = 2 * Text_X + BOX_SHADOW + static_cast<int>(Font->TextWidth(Laid) * TextScaleX);
+  const int h = Text_Y + static_cast<int>(Font->TextHeight(Laid) * TextScaleY) + roomBelow;
+  const int least = std::max(2 * BOX_SIDE + BOX_MIDDLE_MIN, minWidth);
+  if (w < Image->Width()) BoxW = std::min(std::max(w, least), Image->Width());
+  if (h < Image->Height())
+    BoxH = std::min(std::max(h, BOX_TOP + BOX_BOTTOM + BOX_MIDDLE_MIN), Image->Height());
 }
 
 void TDialog::SetImage(gfx::ImageRef image) {
@@ -107,25 +159,23 @@ void TDialog::Draw() {
   gfx::SetAlpha(Alpha);
   float sx, sy;
   gfx::GetScale(sx, sy);
-  const int dx = static_cast<int>(x + Handle_x * (1.0f - sx));
-  const int dy =
-      static_cast<int>(y + Handle_y * (1.0f - sy) +
-                       (Image && BoxH && FitFromTop ? (Image->Height() - BoxH) * sy : 0));
-  if (Image && BoxH)
-    DrawShortened(*Image, dx, dy, BoxH, sx, sy);
-  else if (Image)
-    gfx::DrawImage(*Image, dx, dy, 0);
-  if (Font && !Text.empty()) {
+  const int cutX = Image && BoxW && FitFromLeft ? Image->Width() - BoxW : 0;
+  const int cutY = Image && BoxH && FitFromTop ? Image->Height() - BoxH : 0;
+  const int dx = static_cast<int>(x + Handle_x * (1.0f - sx) + cutX * sx);
+  const int dy = static_cast<int>(y + Handle_y * (1.0f - sy) + cutY * sy);
+  if (Image) DrawBox(*Image, dx, dy, ImageW(), ImageH(), sx, sy);
+  const std::string& text = ShownText();
+  if (Font && !text.empty()) {
     int tx = Text_X, ty = Text_Y;
-    if (TextCentered == 1) tx = ImageW() / 2, ty = (ImageH() - Font->TextHeight(Text)) / 2;
+    if (TextCentered == 1) tx = ImageW() / 2, ty = (ImageH() - Font->TextHeight(text)) / 2;
     tx = static_cast<int>(tx * sx);
     ty = static_cast<int>(ty * sy);
     // A text wider than the box leaves it drawn smaller, never over the box's edge.
     const float room = static_cast<float>(ImageW() - 2 * (TextCentered == 1 ? 10 : Text_X));
-    const float wide = static_cast<float>(Font->TextWidth(Text)) * TextScaleX;
+    const float wide = static_cast<float>(Font->TextWidth(text)) * TextScaleX;
     const float fit = wide > room && room > 0 ? room / wide : 1.0f;
     gfx::SetScale(TextScaleX * fit * sx, TextScaleY * fit * sy);
-    Font->Draw(Text, dx + tx, dy + ty, TextCentered);
+    Font->Draw(text, dx + tx, dy + ty, TextCentered);
     gfx::SetScale(sx, sy);
   }
   gfx::SetAlpha(1.0f);

@@ -34,22 +34,27 @@ class TDialog {
   virtual void SetImage(gfx::ImageRef image);
   virtual void SetTransformCenter(int hx, int hy) { Handle_x = hx, Handle_y = hy; }
   virtual void Close() { State = 2; }
-  // Shortens the box to its text, with `roomBelow` pixels under the text (its buttons), as a
-  // comic's balloon fits its words; never taller than the picture.
-  void FitHeightToText(int roomBelow);
+  // Fits the box to its text as a comic's balloon fits its words: the words broken to an even
+  // measure, the box as wide as the lines and as tall as they are with `roomBelow` pixels under
+  // them (its buttons), never narrower than `minWidth` nor larger than the picture.
+  void FitToText(int roomBelow, int minWidth = 0);
   virtual void UpdateAnim();
   virtual void Update();
   virtual void Draw();
-
- protected:
-  int ImageW() const { return Image ? Image->Width() : 0; }
+  // The box as drawn: the picture's size, or the size fitted to the text.
+  int ImageW() const { return BoxW ? BoxW : Image ? Image->Width() : 0; }
   int ImageH() const { return BoxH ? BoxH : Image ? Image->Height() : 0; }
-  int BoxH = 0;  // the fitted height, 0 for the picture's own
+  // The text as the box shows it.
+  const std::string& ShownText() const { return Laid.empty() ? Text : Laid; }
 
- public:
-  uint8_t FitFromTop = 0;  // a fitted box loses its top part, not its bottom (a speech box's tail)
+  // A fitted box loses its top part, not its bottom, and its left part, not its right: the
+  // side that holds a speech box's tail keeps pointing at the speaker.
+  uint8_t FitFromTop = 0, FitFromLeft = 0;
 
  protected:
+  int BoxW = 0, BoxH = 0;  // the fitted size, 0 for the picture's own
+  std::string Laid;        // the text broken to the fitted measure, empty when not fitted
+
   // Draws a dialog's button at the dialog's opacity.
   void DrawButton(TButton* button) const;
 };
@@ -78,6 +83,14 @@ class TDialogYesNo : public TDialog {
   virtual void SetButton1(gfx::ImageRef image, int ox, int oy);
   virtual void SetButton2(gfx::ImageRef image, int ox, int oy);
 };
+
+// The widest line of text that a fitted box `width` pixels wide holds, its text `textX` pixels
+// in from the left.
+int TextRoom(int width, int textX);
+
+// The words of `text` broken into as few lines as fit `room` pixels, and those lines as even as
+// that count allows; the text's own line breaks count as spaces.
+std::string WrapEvenly(TBitmapFont& font, const std::string& text, int room);
 
 // Dialog buttons react to a smaller rectangle than their picture.
 ButtonRef CreateDialogButton(gfx::ImageRef image, int x, int y);

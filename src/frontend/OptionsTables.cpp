@@ -1,5 +1,6 @@
 #include "frontend/OptionsTables.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -163,29 +164,42 @@ void TOptionsTable::PlaceWidgets() {
 
 namespace {
 
-// Centred on x with its top at y, drawn smaller where it is wider than `room`.
-void DrawFitted(const FontRef& font, const std::string& text, float x, float y, int room) {
-  if (!font) return;
-  const int width = font->TextWidth(text);
-  const float scale = width > room ? static_cast<float>(room) / static_cast<float>(width) : 1.0f;
+// The room between the language's arrows.
+constexpr int LANGUAGE_ROOM = 2 * ARROW_SPREAD - 40;
+
+// The size, at most `size`, at which the lines of `text` are no wider than `room`.
+float FitScale(TBitmapFont& font, const std::string& text, int room, float size = 1.0f) {
+  return std::min(size, static_cast<float>(room) / static_cast<float>(font.TextWidth(text)));
+}
+
+// The lines of `text` centred on (x, y), drawn at `scale`.
+void DrawCentred(TBitmapFont& font, const std::string& text, float x, float y, float scale) {
   gfx::SetScale(scale, scale);
-  font->Draw(text, static_cast<int>(x), static_cast<int>(y + font->FontSize * (1.0f - scale) / 2),
-             1);
+  font.Draw(text, static_cast<int>(x), static_cast<int>(y - font.TextHeight(text) * scale / 2), 1);
   gfx::SetScale(1.0f, 1.0f);
 }
 
 }  // namespace
+
+TLanguageName FitLanguageName(TBitmapFont& font, const std::string& name) {
+  TLanguageName fitted{WrapText(font, name, static_cast<int>(LANGUAGE_ROOM / TLanguageName::SIZE))};
+  fitted.scale = FitScale(font, fitted.text, LANGUAGE_ROOM, TLanguageName::SIZE);
+  return fitted;
+}
 
 void TOptionsTable::DrawLanguage() {
   gfx::DrawImage(ImgLanguageText, x + LABEL_X, y + RowY(ROW_LANGUAGE));
   btnLanguageL->Draw();
   btnLanguageR->Draw();
   const int row = RowY(ROW_LANGUAGE);
-  if (ProfileFont)
-    DrawFitted(ProfileFont, GameLanguages()[Language].name, x + LANGUAGE_X,
-               y + row - ProfileFont->FontSize / 2.0f, 2 * ARROW_SPREAD - 40);
-  if (Language != Spoken)
-    DrawFitted(TutorialFont, GameText.Find("LANGUAGE_RESTART"), x + 215, y + row + 20, 350);
+  if (ProfileFont) {
+    const TLanguageName name = FitLanguageName(*ProfileFont, GameLanguages()[Language].name);
+    DrawCentred(*ProfileFont, name.text, x + LANGUAGE_X, y + row, name.scale);
+  }
+  if (Language != Spoken && TutorialFont) {  // below a name on two lines
+    const std::string& note = GameText.Find("LANGUAGE_RESTART");
+    DrawCentred(*TutorialFont, note, x + 215, y + row + 35, FitScale(*TutorialFont, note, 350));
+  }
 }
 
 void TOptionsTable::DrawTable() {

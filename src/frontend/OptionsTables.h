@@ -45,6 +45,17 @@ class TOptionsTable : public TTable_B {
   void DrawLanguage();
 };
 
+class TBitmapFont;
+
+// A language's name as the options show it between the arrows: every name at one size, a name
+// too wide for one line on two, and drawn smaller only where a single word is too wide even so.
+struct TLanguageName {
+  static constexpr float SIZE = 0.75f;
+  std::string text;
+  float scale = SIZE;
+};
+TLanguageName FitLanguageName(TBitmapFont& font, const std::string& name);
+
 class TRecordsTable : public TTable_B {
  public:
   ButtonRef btnOk;

@@ -26,7 +26,7 @@ void TBoardTip::Start() {
     return;
   }
   Init2(ImgTipTable1, 0, 0, true, WithArrow);
-  SetText(GameText.Find(Key), 15, 15);
+  SetText(GameText.Find(Key), TEXT_INSET, TEXT_INSET);
   Place();
   TTip::Start();
   EndBoardInput();

@@ -54,7 +54,7 @@ void TipGameplay_Puzzle::Close() {
     return;
   }
   Text2 = 1;
-  SetText(GameText.Find("TIP_PUZZLE_GAMEPLAY_2"), 15, 15);
+  SetText(GameText.Find("TIP_PUZZLE_GAMEPLAY_2"), TEXT_INSET, TEXT_INSET);
 }
 
 void TipGameplay_Puzzle::DrawGlow() {

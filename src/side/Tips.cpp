@@ -71,9 +71,10 @@ void TTip::Init2(gfx::ImageRef image, int nx, int ny, bool withButton, bool with
 
 void TTip::SetText(const std::string& text, int tx, int ty) {
   TDialog::SetText(text, tx, ty);
-  // The box ends a little below the text and its button, as a balloon fits its words.
-  const int button = Button && Button->image ? Button->image->Height() + 10 : 0;
-  FitHeightToText(button + 12);
+  // The box ends a little below the text and its button, and holds the button with room to
+  // spare at its sides.
+  const bool button = Button && Button->image;
+  FitToText(button ? Button->image->Height() + 22 : 12, button ? Button->image->Width() + 40 : 0);
   if (Button) SetButtonPosition(0, 0);
 }
 

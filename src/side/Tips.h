@@ -31,6 +31,7 @@ class TAnimArrow {
 
 class TTip : public TDialog {
  public:
+  static constexpr int TEXT_INSET = 20;  // the words start clear of the box's carved frame
   std::shared_ptr<TAnimArrow> Arrow;
   ButtonRef Button;  // OK
   int Button_ox = 0, Button_oy = 0;

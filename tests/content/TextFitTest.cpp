@@ -6,6 +6,8 @@
 #include "boards/frame/UpperCase.h"
 #include "data/BitmapFont.h"
 #include "data/Language.h"
+#include "frontend/Dialogs.h"
+#include "frontend/OptionsTables.h"
 #include "support/Pak.h"
 
 namespace {
@@ -16,13 +18,17 @@ struct Box {
   int bottomMargin;     // room kept free below the text (buttons)
 };
 
+// Where a text's lines break: as written in the table, by the game to the box's width, or by
+// the game to an even measure within the box (a dialogue box fitted to its words).
+enum class Breaks { Written, ToWidth, Evenly };
+
 struct FitCase {
   std::vector<std::string> keys;
   std::string font;
   Box box;
   float scale = 1;
   bool upperCase = false;
-  bool wrapped = false;  // the game breaks its lines to the box's width
+  Breaks breaks = Breaks::Written;
 };
 
 std::vector<std::string> Keys(const std::string& head, int from, int to,
@@ -37,7 +43,7 @@ std::vector<std::string> Keys(const std::string& head, int from, int to,
 constexpr int kTipButtonRoom = 56 + 10 - 5;
 
 std::vector<FitCase> Cases() {
-  const Box tip{"pak::Data/Tutorial/table1.png", 15, 15, kTipButtonRoom};
+  const Box tip{"pak::Data/Tutorial/table1.png", 20, 20, kTipButtonRoom};
   std::vector<std::string> tips = {
       "TIP_MATCH3_GAMEPLAY",  "TIP_MATCH3_TILE1",       "TIP_MATCH3_TILE2",
       "TIP_MATCH3_TIMER",     "TIP_MATCH3_HAMMER",      "TIP_MATCH3_ICE",
@@ -61,25 +67,39 @@ std::vector<FitCase> Cases() {
   auto banners = Keys("SC_SHOP", 1, 4, "_COMPLETE");
   banners.insert(banners.end(), {"SC_FINAL", "NEW_ARTIFACT_TEXT"});
   return {
-      {tips, "TutorialFont", tip},
+      {tips, "TutorialFont", tip, 1, false, Breaks::Evenly},
       // the build-error box has its OK button at (110, 110)
       {Keys("BUILD_ERROR_", 1, 5), "TutorialFont", {tip.picture, 15, 15, -110}},
       // the minigame box has its two buttons at y 110 and the text at (25, 25)
       {{"MINIGAME_TUTORIAL"}, "TutorialFont", {tip.picture, 25, 25, -110}},
       {{"SC1_TUTORIAL_1", "SC1_TUTORIAL_2"},
        "TutorialFont",
-       {"pak::Data/Tutorial/table2.png", 15, 15, kTipButtonRoom}},
+       {"pak::Data/Tutorial/table2.png", 20, 20, kTipButtonRoom},
+       1,
+       false,
+       Breaks::Evenly},
       {{"SC1_JESS_1", "SC1_JESS_2", "SC2_JESS_1", "SC3_JESS_1", "SC3_JESS_2", "SC3_JESS_3",
         "SC4_JESS_1", "SC4_JESS_2", "SC5_JESS_1"},
        "TutorialFont",
-       {"pak::Data/Map/DialogTable1.png", 15, 15, 10}},
+       {"pak::Data/Map/DialogTable1.png", 15, 15, 10},
+       1,
+       false,
+       Breaks::Evenly},
       {{"SC1_SHAMAN_1", "SC1_SHAMAN_2", "SC3_SHAMAN_1", "SC3_SHAMAN_2", "SC4_SHAMAN_1"},
        "TutorialFont",
-       {"pak::Data/Map/DialogTable2.png", 15, 15, 10}},
+       {"pak::Data/Map/DialogTable2.png", 15, 15, 10},
+       1,
+       false,
+       Breaks::Evenly},
       // the game-mode text is centred at y 70, above the two buttons at y 125
       {{"GAME_MODE_INFO"}, "TutorialFont", {"Menu/GameModeTable.png", 15, 70, -125}},
       // the shop's box holds the name, on two lines if need be, and the price below it
-      {buildings, "TutorialFont", {"pak::Data/Map/ShopTable.png", 8, 0, 27}, 0.85f, false, true},
+      {buildings,
+       "TutorialFont",
+       {"pak::Data/Map/ShopTable.png", 8, 0, 27},
+       0.85f,
+       false,
+       Breaks::ToWidth},
       {banners, "TutorialFont", {"", 10, 0, 0}},
       {titles, "StartFont", {"", 10, 0, 0}, 1, true},
   };
@@ -94,6 +114,10 @@ int CountLines(const std::string& s) {
 class TextFit : public DataPakTest {
  protected:
   void CheckFit(const FitCase& c);
+  void SetUp() override {
+    DataPakTest::SetUp();
+    DefaultLanguageFolder = LanguageFolder;
+  }
   void TearDown() override {
     LanguageChoice.clear();
     UseLanguage();
@@ -101,13 +125,22 @@ class TextFit : public DataPakTest {
 };
 
 TEST_F(TextFit, EveryBoxTextOfEveryLanguageFitsItsBox) {
-  DefaultLanguageFolder = LanguageFolder;
   for (const TLanguage& language : GameLanguages()) {
     LanguageChoice = language.folder;
     UseLanguage();
     ASSERT_EQ(LanguageInUse, language.folder);
     SCOPED_TRACE(language.folder);
     for (const FitCase& c : Cases()) CheckFit(c);
+  }
+}
+
+TEST_F(TextFit, EveryLanguageNameFitsBetweenTheOptionsArrowsAtOneSize) {
+  const auto font = TBitmapFont::Create(LocalisedUrl("Fonts/ProfileFont.fnt"));
+  ASSERT_GT(font->FontSize, 0);
+  for (const TLanguage& language : GameLanguages()) {
+    const TLanguageName name = FitLanguageName(*font, language.name);
+    EXPECT_FLOAT_EQ(name.scale, TLanguageName::SIZE) << language.name << " is drawn smaller";
+    EXPECT_LE(CountLines(name.text), 2) << language.name;
   }
 }
 
@@ -129,10 +162,13 @@ void TextFit::CheckFit(const FitCase& c) {
   for (const std::string& key : c.keys) {
     if (!GameText.Contains(key)) continue;  // a missing key is reported by the manifest test
     std::string text = c.upperCase ? UpperCase(GameText.Find(key)) : GameText.Find(key);
-    if (c.wrapped) text = WrapText(*font, text, int((boxW - 2 * c.box.left) / c.scale));
+    const int room =
+        c.breaks == Breaks::Evenly ? TextRoom(boxW, c.box.left) : boxW - 2 * c.box.left;
+    if (c.breaks == Breaks::ToWidth) text = WrapText(*font, text, int(room / c.scale));
+    if (c.breaks == Breaks::Evenly) text = WrapEvenly(*font, text, int(room / c.scale));
     const int width = int(font->TextWidth(text, -1) * c.scale);
-    EXPECT_LE(width, boxW - 2 * c.box.left) << key << " is " << width << " px wide in " << c.font
-                                            << "; the box allows " << boxW - 2 * c.box.left;
+    EXPECT_LE(width, room) << key << " is " << width << " px wide in " << c.font
+                           << "; the box allows " << room;
     const int bottom = c.box.top + int(font->TextHeight(text) * c.scale);
     EXPECT_LE(bottom, textBottomLimit)
         << key << " (" << CountLines(text) << " lines) runs into the buttons of its box";

@@ -174,7 +174,7 @@ class TipBoardTest : public ::testing::Test {
     board->draw();
     CurrentTutorial->Draw();
     Keep(name, seams::CaptureScreen());
-    const Rect box{tip->x, tip->y, tip->Image->Width(), tip->Image->Height()};
+    const Rect box{tip->x, tip->y, tip->ImageW(), tip->ImageH()};
     const Rect shaman{0, 316, ImgShamanHelp->Width(), ImgShamanHelp->Height()};
     EXPECT_FALSE(box.Holds(x, y)) << "the box covers its subject";
     EXPECT_FALSE(shaman.Holds(x, y)) << "the Shaman covers the subject";
@@ -304,6 +304,30 @@ TEST_F(TipBoardTest, ThePuzzleGameplayTipTurnsItsPageWithTheFirstOk) {
   EXPECT_EQ(Shown(), tip);
   PressOk();
   EXPECT_EQ(tip->State, 2);
+}
+
+TEST_F(TipBoardTest, ATipBoxIsAsLargeAsItsWordsNeedAndNoLargerThanItsPicture) {
+  auto boxFor = [](const std::string& text) {
+    auto tip = std::make_shared<TTip>();
+    tip->Init2(ImgTipTable1, 0, 0, true, false);
+    tip->SetText(text, TTip::TEXT_INSET, TTip::TEXT_INSET);
+    return tip;
+  };
+  const auto few = boxFor("Click!");
+  const auto some = boxFor(GameText.Find("TIP_MATCH3_BOMB"));
+  const auto many =
+      boxFor(GameText.Find("TIP_MATCH3_HAMMER") + " " + GameText.Find("TIP_MATCH3_BOX"));
+  EXPECT_LT(few->ImageW(), some->ImageW());
+  EXPECT_LE(few->ImageH(), some->ImageH());
+  EXPECT_LT(some->ImageH(), many->ImageH());
+  EXPECT_EQ(many->ImageH(), ImgTipTable1->Height()) << "more words than the picture holds";
+  for (const auto& tip : {few, some, many}) {
+    SCOPED_TRACE(tip->Text);
+    EXPECT_LE(tip->ImageW(), ImgTipTable1->Width());
+    EXPECT_GE(tip->ImageW(), tip->Button->image->Width() + 40) << "the button has no room";
+    EXPECT_GE(tip->Button_ox, 0);
+    EXPECT_LE(tip->Button_ox + tip->Button->image->Width(), tip->ImageW());
+  }
 }
 
 TEST_F(TipBoardTest, TheCollapseGameplayTipLightsAWholeGroupOfOneColour) {
@@ -464,7 +488,12 @@ TEST_P(TipScreens, EachTipIsDrawnOverTheBoardBesideWhatItExplains) {
     const std::string name =
         std::string(c.board->name) + "-" + std::to_string(c.level) + "-" + std::to_string(++shown);
     Keep(name, seams::CaptureScreen());
-    const Rect box{tip->x, tip->y, tip->Image->Width(), tip->Image->Height()};
+    const Rect box{tip->x, tip->y, tip->ImageW(), tip->ImageH()};
+    const Rect button{tip->Button->x, tip->Button->y, tip->Button->image->Width(),
+                      tip->Button->image->Height()};
+    EXPECT_TRUE(box.Holds(button.x, button.y) &&
+                box.Holds(button.x + button.w - 1, button.y + button.h - 1))
+        << name << ": the OK button leaves its box";
     for (auto [x, y] : Subject(*tip)) {
       EXPECT_FALSE(box.Holds(x, y)) << name << ": the box covers " << x << ", " << y;
       EXPECT_FALSE(shaman.Holds(x, y)) << name << ": the Shaman covers " << x << ", " << y;

@@ -13,12 +13,13 @@ const std::string kFaces = "/usr/share/fonts/";
 
 struct GameFont {
   const char* name;
-  const char* file;  // below kFaces
-  int emPixels;      // FreeType pixel size
-  int lineHeight;    // the ".fnt" size: line spacing and text height in the game
+  const char* file;   // below kFaces
+  int emPixels;       // FreeType pixel size
+  int lineHeight;     // the ".fnt" size: line spacing and text height in the game
+  bool snug = false;  // running text: letters closer, their outlines may meet between them
 };
 
-// Rounded, friendly faces; titles in a brush script, running text in a clear hand.
+// Rounded, friendly faces; titles in a brush script, running text in a clear reading face.
 const GameFont kGameFonts[] = {
     {"font_25", "truetype/quicksand/Quicksand-Bold.ttf", 24, 25},
     {"font_27", "truetype/quicksand/Quicksand-Bold.ttf", 26, 27},
@@ -27,7 +28,8 @@ const GameFont kGameFonts[] = {
     {"WelcomeFont", "opentype/lobster/lobster.otf", 30, 34},
     {"StartFont", "opentype/lobster/lobster.otf", 56, 60},
     {"ScoreFont", "opentype/cabin/Cabin-Bold.otf", 28, 30},
-    {"TutorialFont", "opentype/comic-neue/ComicNeue-Bold.otf", 18, 22},
+    // one reading face for Latin and Cyrillic alike: the tips, the speech boxes, the notes
+    {"TutorialFont", "truetype/andika/Andika-Bold.ttf", 16, 22, true},
 };
 
 const GameFont& Find(const std::string& name) {
@@ -58,8 +60,6 @@ const FaceFamily kFamilies[] = {
     {"opentype/cabin/Cabin-Bold.otf", {"truetype/andika/Andika-Bold.ttf"}},
     // a bold hand-lettered display face for the brush script
     {"opentype/lobster/lobster.otf", {"opentype/yanone-kaffeesatz/YanoneKaffeesatz-Bold.otf"}},
-    // a friendly reading face with open shapes for the comic hand
-    {"opentype/comic-neue/ComicNeue-Bold.otf", {"truetype/andika/Andika-Bold.ttf"}},
 };
 
 struct CharSource {
@@ -233,6 +233,7 @@ void BuildFont(Stage& stage, const std::string& name) {
     faces.push_back(style);
     faces.back().fontFile = c.face.file, faces.back().pixelSize = c.face.pixelSize;
     glyphs.push_back(MakeGlyph(c.id, faces.back(), baseline));
+    if (f.snug) glyphs.back().xadvance -= style.outlineWidth / 2;
   }
   const int pageSize = PageSize(f.emPixels);
   const std::vector<int> heights = Pack(glyphs, pageSize);
