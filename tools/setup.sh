@@ -7,7 +7,7 @@
 set -e
 PACKAGES="build-essential cmake pkg-config ccache libsdl2-dev libsdl2-mixer-dev libxml2-dev
 libpng-dev libjpeg-dev libogg-dev libvorbis-dev libcairo2-dev librsvg2-dev libfreetype-dev
-libgtest-dev libgmock-dev libbenchmark-dev fonts-comic-neue fonts-quicksand fonts-cabin fonts-lobster fonts-dejavu-core
+libgtest-dev libgmock-dev libbenchmark-dev fonts-quicksand fonts-cabin fonts-lobster fonts-dejavu-core
 fonts-comfortaa fonts-sil-andika fonts-yanone-kaffeesatz
 desktop-file-utils appstream dpkg-dev lintian
 xvfb weston libdecor-0-plugin-1-cairo libegl-mesa0"
