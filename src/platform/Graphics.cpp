@@ -283,6 +283,47 @@ bool DropStaleTurned(long long before, const Image* keep) {
   return dropped;
 }
 
+// The software renderer stretches a picture drawn upright at another size anew at every draw,
+// and a stretched draw clipped samples its picture at other points, so it is drawn whole
+// wherever it is drawn again. A picture drawn again and again at one size (a fitted box's sides,
+// a prompt's breath) keeps its stretched pixels: drawn again, whole or in part, it is a copy.
+struct StretchedPicture {
+  SDL_Texture* texture = nullptr;  // owned
+  SDL_Texture* source = nullptr;
+  SDL_Rect cell{};
+  int w = 0, h = 0;
+  long long frame = 0;  // of its last draw
+};
+constexpr long long STRETCH_BUDGET = 8LL << 20;
+
+std::unordered_map<const Image*, std::vector<StretchedPicture>>& StretchedPictures() {
+  static auto& stretched = *new std::unordered_map<const Image*, std::vector<StretchedPicture>>;
+  return stretched;
+}
+
+long long& StretchedBytes() {
+  static long long bytes = 0;
+  return bytes;
+}
+
+void DropStretched(const StretchedPicture& s) {
+  if (s.texture && display::internal::Renderer()) SDL_DestroyTexture(s.texture);
+  StretchedBytes() -= 4LL * s.w * s.h;
+}
+
+// Gives back the stretched pictures not drawn since frame `before`.
+void DropStaleStretched(long long before) {
+  auto& all = StretchedPictures();
+  for (auto it = all.begin(); it != all.end();) {
+    std::erase_if(it->second, [&](const StretchedPicture& s) {
+      if (s.frame >= before) return false;
+      DropStretched(s);
+      return true;
+    });
+    it = it->second.empty() ? all.erase(it) : std::next(it);
+  }
+}
+
 // The angle a turned picture shows for `angle`: the nearest multiple of the largest step of a
 // whole fraction of a degree that moves a pixel `radius` from the pivot by at most one logical
 // pixel. Finer art turns in the same steps as the logical art, so a swing passes as few angles.
@@ -632,6 +673,50 @@ struct ImageAccess {
     return src.x == 0 && src.y == 0 && src.w == img.texW && src.h == img.texH;
   }
 
+  // The kept stretched picture of the cell at w x h pixels, made when missing and the budget
+  // allows; null when the renderer stretches the draw itself.
+  static SDL_Texture* Stretched(SDL_Renderer* r, const Image& img, SDL_Texture* tex,
+                                const SDL_Rect& src, int w, int h) {
+    if (w <= 0 || h <= 0 || !SoftwareRenderer(r) || !Readable(tex)) return nullptr;
+    auto& slots = StretchedPictures()[&img];
+    for (StretchedPicture& s : slots)
+      if (s.source == tex && s.w == w && s.h == h && SDL_RectEquals(&s.cell, &src)) {
+        s.frame = TurnFrame();
+        return s.texture;
+      }
+    if (StretchedBytes() + 4LL * w * h > STRETCH_BUDGET) return nullptr;
+    SDL_Texture* made = Stretch(r, img, tex, src, w, h);
+    if (!made) return nullptr;
+    slots.push_back(StretchedPicture{made, tex, src, w, h, TurnFrame()});
+    StretchedBytes() += 4LL * w * h;
+    return made;
+  }
+
+  // The cell stretched to w x h as the renderer would stretch it, in a texture of its own.
+  static SDL_Texture* Stretch(SDL_Renderer* r, const Image& img, SDL_Texture* tex,
+                              const SDL_Rect& src, int w, int h) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, &src, &pixels, &pitch) != 0) return nullptr;
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, src.w, src.h, 32, pitch,
+                                                           internal::TEXTURE_FORMAT);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, internal::TEXTURE_FORMAT);
+    SDL_Texture* made = nullptr;
+    const bool done =
+        from && to &&
+        (ScaleMode(img) == SDL_ScaleModeLinear ? SDL_SoftStretchLinear(from, nullptr, to, nullptr)
+                                               : SDL_SoftStretch(from, nullptr, to, nullptr)) == 0;
+    SDL_UnlockTexture(tex);
+    if (done) made = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (made) {
+      SDL_UpdateTexture(made, nullptr, to->pixels, to->pitch);
+      SDL_SetTextureScaleMode(made, ScaleMode(img));
+    }
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    return made;
+  }
+
   // The wholly opaque patches of a picture whose corner lies at `corner`, added to `out`.
   static void OpaqueParts(const Image& img, const SDL_Point& corner, std::vector<SDL_Rect>& out) {
     const auto found = ImagePatches().find(&img);
@@ -721,6 +806,11 @@ struct ImageAccess {
       TurnedPictures().erase(turned);
     }
     ImagePatches().erase(&img);
+    if (const auto stretched = StretchedPictures().find(&img);
+        stretched != StretchedPictures().end()) {
+      for (const StretchedPicture& s : stretched->second) DropStretched(s);
+      StretchedPictures().erase(stretched);
+    }
     const auto found = VisibleParts().find(&img);
     if (found == VisibleParts().end()) return;
     if (live) SDL_DestroyTexture(found->second.texture);
@@ -776,7 +866,14 @@ void BlitNow(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_Rect
     if (copied && s.clearPending && SDL_GetRenderTarget(r) == s.clearTarget && Covers(r, p.dst))
       s.clearPending = false;
     internal::CarryOutClear(r);
-    if (!ImageAccess::DrawPatches(r, img, tex, src, p.dst)) SDL_RenderCopyF(r, tex, &src, &p.dst);
+    const SDL_Rect landing{int(p.dst.x), int(p.dst.y), int(p.dst.w), int(p.dst.h)};
+    if (SDL_Texture* kept =
+            p.fullSize ? nullptr : ImageAccess::Stretched(r, img, tex, src, landing.w, landing.h)) {
+      SetModulation(kept);
+      SDL_RenderCopy(r, kept, nullptr, &landing);
+    } else if (!ImageAccess::DrawPatches(r, img, tex, src, p.dst)) {
+      SDL_RenderCopyF(r, tex, &src, &p.dst);
+    }
     return;
   }
   internal::CarryOutClear(r);
@@ -888,10 +985,12 @@ Draw PictureDraw(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_
   const Placement p = Place(img, src, x, y);
   if (angle == 0.0f && p.flip == 0) {
     d.bounds = Enclosing(p.dst, 1);
-    d.clipSafe = p.fullSize;  // a scaled copy clipped samples its picture at other points
     d.upright = true;
     d.landing = SDL_Rect{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y),
                          static_cast<int>(p.dst.w), static_cast<int>(p.dst.h)};
+    // A scaled copy clipped samples its picture at other points, unless its stretch is kept.
+    d.clipSafe =
+        p.fullSize || ImageAccess::Stretched(r, img, tex, src, d.landing.w, d.landing.h) != nullptr;
     if (p.fullSize && PaintsOver()) {
       if (ImageAccess::Opaque(img))
         d.covers = Painted(p.dst);
@@ -1269,7 +1368,9 @@ void CarryOutClear(SDL_Renderer* r) {
 }
 
 void EndFrame() {
-  if (++TurnFrame() % TURN_STALE == 0) DropStaleTurned(TurnFrame() - TURN_STALE, nullptr);
+  if (++TurnFrame() % TURN_STALE != 0) return;
+  DropStaleTurned(TurnFrame() - TURN_STALE, nullptr);
+  DropStaleStretched(TurnFrame() - TURN_STALE);
 }
 
 void ForgetDisplay() {
