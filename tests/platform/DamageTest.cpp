@@ -233,4 +233,15 @@ TEST_F(DamageTest, OnlyChangesThatShowAreDrawnAnew) {
     gfx::ResetDrawState();
   });
   EXPECT_EQ(fading, 0);
+  // A picture stretched to one size frame after frame is drawn anew only where something moves
+  // on it, not whole.
+  const auto box = Picture(200, 100, false);
+  const long long overBox = Run(4, [&](int f) {
+    Background();
+    gfx::SetScale(1.5f, 1.5f);
+    gfx::DrawImage(*box, 300, 300);
+    gfx::ResetDrawState();
+    gfx::DrawImage(*sprite, 300.0f + f * 3, 300);
+  });
+  EXPECT_LE(overBox, 3 * 3 * 32 * 32);
 }
