@@ -311,6 +311,26 @@ void DropStretched(const StretchedPicture& s) {
   StretchedBytes() -= 4LL * s.w * s.h;
 }
 
+// Gives back the least recently drawn stretched pictures until `bytes` more fit the budget;
+// whether they do. Those drawn this frame stay: the frame's draws are carried out later.
+bool MakeRoomForStretched(long long bytes) {
+  auto& all = StretchedPictures();
+  while (StretchedBytes() + bytes > STRETCH_BUDGET) {
+    const Image* owner = nullptr;
+    size_t at = 0;
+    long long oldest = TurnFrame();
+    for (const auto& [img, slots] : all)
+      for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].frame < oldest) oldest = slots[i].frame, owner = img, at = i;
+    if (!owner) return false;
+    auto& slots = all[owner];
+    DropStretched(slots[at]);
+    slots.erase(slots.begin() + long(at));
+    if (slots.empty()) all.erase(owner);
+  }
+  return true;
+}
+
 // Gives back the stretched pictures not drawn since frame `before`.
 void DropStaleStretched(long long before) {
   auto& all = StretchedPictures();
@@ -678,16 +698,16 @@ struct ImageAccess {
   static SDL_Texture* Stretched(SDL_Renderer* r, const Image& img, SDL_Texture* tex,
                                 const SDL_Rect& src, int w, int h) {
     if (w <= 0 || h <= 0 || !SoftwareRenderer(r) || !Readable(tex)) return nullptr;
-    auto& slots = StretchedPictures()[&img];
-    for (StretchedPicture& s : slots)
-      if (s.source == tex && s.w == w && s.h == h && SDL_RectEquals(&s.cell, &src)) {
-        s.frame = TurnFrame();
-        return s.texture;
-      }
-    if (StretchedBytes() + 4LL * w * h > STRETCH_BUDGET) return nullptr;
+    if (const auto found = StretchedPictures().find(&img); found != StretchedPictures().end())
+      for (StretchedPicture& s : found->second)
+        if (s.source == tex && s.w == w && s.h == h && SDL_RectEquals(&s.cell, &src)) {
+          s.frame = TurnFrame();
+          return s.texture;
+        }
+    if (!MakeRoomForStretched(4LL * w * h)) return nullptr;
     SDL_Texture* made = Stretch(r, img, tex, src, w, h);
     if (!made) return nullptr;
-    slots.push_back(StretchedPicture{made, tex, src, w, h, TurnFrame()});
+    StretchedPictures()[&img].push_back(StretchedPicture{made, tex, src, w, h, TurnFrame()});
     StretchedBytes() += 4LL * w * h;
     return made;
   }
