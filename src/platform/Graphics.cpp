@@ -47,6 +47,8 @@ struct DrawState : Pen {
   // Where small pictures are turned at every draw; it grows to the largest one.
   SDL_Texture* scratch = nullptr;
   int scratchW = 0, scratchH = 0;
+  uint64_t scratchKey = 0;  // of the draw it holds, 0: none
+  SDL_Rect scratchBox{};    // where that lands from the draw's corner, and its size
 };
 
 DrawState& St() {
@@ -362,7 +364,7 @@ bool SoftwareRenderer(SDL_Renderer* r) {
 // has four bytes: drawn on the screen it is then a plain copy, not one that drops the alpha.
 Uint32 CanvasFormat(SDL_Renderer* r) {
   SDL_Window* window = SDL_RenderGetWindow(r);
-  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
   return SoftwareRenderer(r) && SDL_BYTESPERPIXEL(format) == 4 ? format : internal::TEXTURE_FORMAT;
 }
 
@@ -573,7 +575,7 @@ struct ImageAccess {
     const bool keep = KeepsTurned(r, t);
     if (keep) angle = ShownAngle(angle, Radius(t.dst, t.pivot));
     if (LandsOutside(r, t.dst, t.pivot, angle)) return;
-    if (!keep && TurnSmall(r, t, angle)) return;
+    if (!keep && TurnSmall(r, img, t, angle)) return;
     if (!keep) {
       SetModulation(t.tex);
       SDL_RenderCopyExF(r, t.tex, &t.src, &t.dst, angle, &t.pivot, SDL_FLIP_NONE);
@@ -591,42 +593,57 @@ struct ImageAccess {
 
   // A small picture (a particle, a falling leaf), turned and scaled at every draw, is turned by
   // our own pass into a scratch texture: the software renderer's own way makes and converts
-  // several pictures per draw, which costs far more than the turning.
-  static bool TurnSmall(SDL_Renderer* r, const Turning& t, float angle) {
+  // several pictures per draw, which costs far more than the turning. A draw carried out a part
+  // at a time is turned once.
+  static bool TurnSmall(SDL_Renderer* r, const Image& img, const Turning& t, float angle) {
     if (!TurnsSmall(r, t)) return false;
-    const SDL_Rect& src = t.src;
-    const SDL_FRect& dst = t.dst;
-    const SDL_BlendMode mode = ToSdl(St().blend);
-    const float scale = dst.w / float(src.w);
+    auto& s = St();
+    const uint8_t alpha = AlphaByte();
+    internal::DrawKey key;
+    key.Add(img.id).Add(reinterpret_cast<uintptr_t>(t.tex)).Add(t.src).Add(angle);
+    key.Add(t.dst.x).Add(t.dst.y).Add(t.dst.w).Add(t.dst.h).Add(t.pivot.x).Add(t.pivot.y);
+    key.Add(s.r).Add(s.g).Add(s.b).Add(alpha);
+    if (key.Value() != s.scratchKey) {
+      s.scratchKey = 0;
+      if (!TurnIntoScratch(r, t, angle, alpha)) return false;
+      s.scratchKey = key.Value();
+    }
+    const SDL_Rect& box = s.scratchBox;
+    if (box.w == 0) return true;
+    SDL_SetTextureBlendMode(s.scratch, ToSdl(s.blend));
+    const SDL_Rect part{0, 0, box.w, box.h};
+    const SDL_Rect at{static_cast<int>(t.dst.x) + box.x, static_cast<int>(t.dst.y) + box.y, box.w,
+                      box.h};
+    SDL_RenderCopy(r, s.scratch, &part, &at);
+    return true;
+  }
+
+  // Turns and tints the draw's picture into the scratch texture; its box lands in scratchBox.
+  static bool TurnIntoScratch(SDL_Renderer* r, const Turning& t, float angle, uint8_t alpha) {
     static PixelBox box;
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(t.tex, &src, &pixels, &pitch) != 0) return false;
-    TurnPixels(static_cast<const uint32_t*>(pixels), src.w, src.h, pitch / 4, angle, t.pivot.x,
-               t.pivot.y, box, scale);
+    if (SDL_LockTexture(t.tex, &t.src, &pixels, &pitch) != 0) return false;
+    TurnPixels(static_cast<const uint32_t*>(pixels), t.src.w, t.src.h, pitch / 4, angle, t.pivot.x,
+               t.pivot.y, box, t.dst.w / float(t.src.w));
     SDL_UnlockTexture(t.tex);
-    if (box.w == 0) return true;
     auto& s = St();
+    s.scratchBox = SDL_Rect{box.left, box.top, box.w, box.h};
+    if (box.w == 0) return true;
     if (!s.scratch || box.w > s.scratchW || box.h > s.scratchH) {
       if (s.scratch) SDL_DestroyTexture(s.scratch);
       s.scratchW = std::max(box.w, s.scratchW), s.scratchH = std::max(box.h, s.scratchH);
       s.scratch = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC,
                                     s.scratchW, s.scratchH);
       if (!s.scratch) return false;
+      SDL_SetTextureColorMod(s.scratch, 255, 255, 255);
+      SDL_SetTextureAlphaMod(s.scratch, 255);
     }
-    SDL_Texture* scratch = s.scratch;
-    const SDL_Rect part{0, 0, box.w, box.h};
     // A tint or fade is cheaper baked in here than left to the renderer's general blending.
-    const uint8_t alpha = AlphaByte();
     if (s.r != 255 || s.g != 255 || s.b != 255 || alpha != 255)
       ModulatePixels(box, s.r, s.g, s.b, alpha);
-    SDL_UpdateTexture(scratch, &part, box.pixels.data(), box.w * 4);
-    SDL_SetTextureColorMod(scratch, 255, 255, 255);
-    SDL_SetTextureAlphaMod(scratch, 255);
-    SDL_SetTextureBlendMode(scratch, mode);
-    const SDL_Rect at{static_cast<int>(dst.x) + box.left, static_cast<int>(dst.y) + box.top, box.w,
-                      box.h};
-    SDL_RenderCopy(r, scratch, &part, &at);
+    const SDL_Rect part{0, 0, box.w, box.h};
+    SDL_UpdateTexture(s.scratch, &part, box.pixels.data(), box.w * 4);
     return true;
   }
 
@@ -1402,6 +1419,7 @@ void ForgetDisplay() {
   frame.check = nullptr;
   s.clearPending = false;
   s.scratch = nullptr;  // went with the renderer
+  s.scratchKey = 0;
   s.scratchW = s.scratchH = 0;
 }
 
