@@ -594,13 +594,14 @@ struct ImageAccess {
   // A small picture (a particle, a falling leaf), turned and scaled at every draw, is turned by
   // our own pass into a scratch texture: the software renderer's own way makes and converts
   // several pictures per draw, which costs far more than the turning. A draw carried out a part
-  // at a time is turned once.
+  // at a time is turned once a frame.
   static bool TurnSmall(SDL_Renderer* r, const Image& img, const Turning& t, float angle) {
     if (!TurnsSmall(r, t)) return false;
     auto& s = St();
     const uint8_t alpha = AlphaByte();
     internal::DrawKey key;
-    key.Add(img.id).Add(reinterpret_cast<uintptr_t>(t.tex)).Add(t.src).Add(angle);
+    key.Add(TurnFrame()).Add(img.id).Add(reinterpret_cast<uintptr_t>(t.tex)).Add(t.src);
+    key.Add(angle);
     key.Add(t.dst.x).Add(t.dst.y).Add(t.dst.w).Add(t.dst.h).Add(t.pivot.x).Add(t.pivot.y);
     key.Add(s.r).Add(s.g).Add(s.b).Add(alpha);
     if (key.Value() != s.scratchKey) {
