@@ -882,6 +882,14 @@ struct Placement {
   bool fullSize;
 };
 
+// The renderer truncates a copy's corner and size to whole pixels: a value that misses a whole
+// pixel by a float's rounding (a part scaled to fill an exact width) is taken as that pixel, or
+// it would land a pixel short and open a seam.
+float SnapToPixel(float v) {
+  const float near = std::round(v);
+  return std::fabs(v - near) < 1e-3f ? near : v;
+}
+
 Placement Place(const Image& img, const SDL_Rect& src, float x, float y) {
   const auto& s = St();
   const float d = float(D()), texel = d / float(ImageAccess::Density(img));
@@ -889,9 +897,10 @@ Placement Place(const Image& img, const SDL_Rect& src, float x, float y) {
   const float hx = img.HandleX() * sx * d, hy = img.HandleY() * sy * d;
   const int flip =
       (s.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
-  return Placement{SDL_FRect{(s.originX + x) * d - hx, (s.originY + y) * d - hy, src.w * sx * texel,
-                             src.h * sy * texel},
-                   SDL_FPoint{hx, hy}, flip, sx == 1.0f && sy == 1.0f && texel == 1.0f};
+  return Placement{
+      SDL_FRect{SnapToPixel((s.originX + x) * d - hx), SnapToPixel((s.originY + y) * d - hy),
+                SnapToPixel(src.w * sx * texel), SnapToPixel(src.h * sy * texel)},
+      SDL_FPoint{hx, hy}, flip, sx == 1.0f && sy == 1.0f && texel == 1.0f};
 }
 
 void BlitNow(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_Rect& src, float x,
