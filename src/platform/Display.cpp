@@ -312,6 +312,16 @@ int Density() {
   return S().density;
 }
 
+SDL_Surface* ScreenPixels() {
+  if (!S().direct || !S().window) return nullptr;
+  SDL_Surface* pixels = SDL_GetWindowSurface(S().window);
+  const SDL_Rect area = TargetArea();
+  if (!pixels || pixels->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(pixels) ||
+      pixels->w < area.w || pixels->h < area.h)
+    return nullptr;
+  return pixels;
+}
+
 void WindowToLogical(int& x, int& y) {
   if (!S().window) return;
   int ww, wh, ow, oh;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/Blend.h"
 #include "platform/Damage.h"
 #include "platform/RenderContext.h"
 #include "platform/SeamState.h"
@@ -381,6 +382,78 @@ bool Readable(SDL_Texture* tex) {
          access == SDL_TEXTUREACCESS_STREAMING;
 }
 
+BlendKind KindOf(SDL_BlendMode mode, bool& known) {
+  known = true;
+  switch (mode) {
+    case SDL_BLENDMODE_NONE:
+      return BlendKind::COPY;
+    case SDL_BLENDMODE_BLEND:
+      return BlendKind::BLEND;
+    case SDL_BLENDMODE_ADD:
+      return BlendKind::ADD;
+    default:
+      known = false;
+      return BlendKind::COPY;
+  }
+}
+
+// Whether the texture's pixels can be read in place and its draw laid by our own pass, which
+// gives the renderer's bytes; the kind and modulation of its draw.
+bool OwnPassDraws(SDL_Texture* tex, const SDL_Rect& src, BlendKind& kind, Modulation& mod) {
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  if (SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 || format != internal::TEXTURE_FORMAT ||
+      access != SDL_TEXTUREACCESS_STREAMING)
+    return false;
+  if (src.x < 0 || src.y < 0 || src.x + src.w > w || src.y + src.h > h) return false;
+  SDL_BlendMode mode;
+  bool known = false;
+  SDL_GetTextureBlendMode(tex, &mode);
+  kind = KindOf(mode, known);
+  SDL_GetTextureColorMod(tex, &mod.r, &mod.g, &mod.b);
+  SDL_GetTextureAlphaMod(tex, &mod.a);
+  return known && BlendsLikeRenderer(kind, mod);
+}
+
+// An upright copy of whole pixels onto the window, laid by our own pass where it can be: the
+// software renderer's blending takes a pixel at a time. Whether it was drawn so.
+bool CopyOwn(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& to) {
+  SDL_Surface* screen = display::internal::ScreenPixels();
+  BlendKind kind;
+  Modulation mod;
+  if (!screen || SDL_GetRenderTarget(r) || src.w != to.w || src.h != to.h ||
+      !OwnPassDraws(tex, src, kind, mod))
+    return false;
+  SDL_Rect area{0, 0, screen->w, screen->h}, part;
+  if (SDL_RenderIsClipEnabled(r)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    if (!SDL_IntersectRect(&clip, &area, &area)) return true;
+  }
+  if (!SDL_IntersectRect(&to, &area, &part)) return true;
+  void* pixels = nullptr;
+  int pitch = 0;
+  SDL_RenderFlush(r);  // what the renderer was asked to draw lies below
+  if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+  const int from = (src.y + part.y - to.y) * (pitch / 4) + src.x + part.x - to.x;
+  const int into = part.y * (screen->pitch / 4) + part.x;
+  BlendPixels(static_cast<const uint32_t*>(pixels) + from, pitch / 4,
+              static_cast<uint32_t*>(screen->pixels) + into, screen->pitch / 4, part.w, part.h,
+              kind, mod);
+  SDL_UnlockTexture(tex);
+  return true;
+}
+
+void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& to) {
+  if (!CopyOwn(r, tex, src, to)) SDL_RenderCopy(r, tex, &src, &to);
+}
+
+// The renderer truncates a copy's corner and size to whole pixels.
+void CopyF(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& to) {
+  const SDL_Rect at{int(to.x), int(to.y), int(to.w), int(to.h)};
+  if (!CopyOwn(r, tex, src, at)) SDL_RenderCopyF(r, tex, &src, &to);
+}
+
 // The pixels with any opacity, grown by the rim and kept inside the picture; empty when none.
 SDL_Rect VisibleBox(const Pixmap& pm) {
   int x0 = pm.width, x1 = -1, y0 = -1, y1 = -1;
@@ -588,7 +661,7 @@ struct ImageAccess {
     const SDL_Rect at{static_cast<int>(t.dst.x) + turned.corner.x,
                       static_cast<int>(t.dst.y) + turned.corner.y, turned.w, turned.h};
     const SDL_Rect part{0, 0, turned.w, turned.h};
-    SDL_RenderCopy(r, turned.texture, &part, &at);
+    Copy(r, turned.texture, part, at);
   }
 
   // A small picture (a particle, a falling leaf), turned and scaled at every draw, is turned by
@@ -615,7 +688,7 @@ struct ImageAccess {
     const SDL_Rect part{0, 0, box.w, box.h};
     const SDL_Rect at{static_cast<int>(t.dst.x) + box.x, static_cast<int>(t.dst.y) + box.y, box.w,
                       box.h};
-    SDL_RenderCopy(r, s.scratch, &part, &at);
+    Copy(r, s.scratch, part, at);
     return true;
   }
 
@@ -634,8 +707,7 @@ struct ImageAccess {
     if (!s.scratch || box.w > s.scratchW || box.h > s.scratchH) {
       if (s.scratch) SDL_DestroyTexture(s.scratch);
       s.scratchW = std::max(box.w, s.scratchW), s.scratchH = std::max(box.h, s.scratchH);
-      s.scratch = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC,
-                                    s.scratchW, s.scratchH);
+      s.scratch = MakeTexture(r, s.scratchW, s.scratchH);
       if (!s.scratch) return false;
       SDL_SetTextureColorMod(s.scratch, 255, 255, 255);
       SDL_SetTextureAlphaMod(s.scratch, 255);
@@ -695,8 +767,7 @@ struct ImageAccess {
     if (box.w > 0 && !fits) {
       if (t.texture) SDL_DestroyTexture(t.texture);
       TurnedBytes() -= 4LL * t.texW * t.texH;
-      t.texture =
-          SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+      t.texture = MakeTexture(r, box.w, box.h);
       t.texW = t.texture ? box.w : 0, t.texH = t.texture ? box.h : 0;
       TurnedBytes() += 4LL * t.texW * t.texH;
     }
@@ -745,7 +816,7 @@ struct ImageAccess {
         (ScaleMode(img) == SDL_ScaleModeLinear ? SDL_SoftStretchLinear(from, nullptr, to, nullptr)
                                                : SDL_SoftStretch(from, nullptr, to, nullptr)) == 0;
     SDL_UnlockTexture(tex);
-    if (done) made = SDL_CreateTexture(r, internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (done) made = MakeTexture(r, w, h);
     if (made) {
       SDL_UpdateTexture(made, nullptr, to->pixels, to->pitch);
       SDL_SetTextureScaleMode(made, ScaleMode(img));
@@ -782,7 +853,7 @@ struct ImageAccess {
     for (const Patch& p : found->second) {
       SDL_SetTextureBlendMode(tex, copy && p.opaque ? SDL_BLENDMODE_NONE : mode);
       const SDL_Rect to{x + p.rect.x, y + p.rect.y, p.rect.w, p.rect.h};
-      SDL_RenderCopy(r, tex, &p.rect, &to);
+      Copy(r, tex, p.rect, to);
     }
     SDL_SetTextureBlendMode(tex, mode);
     return true;
@@ -917,9 +988,9 @@ void BlitNow(SDL_Renderer* r, const Image& img, SDL_Texture* tex, const SDL_Rect
     if (SDL_Texture* kept =
             p.fullSize ? nullptr : ImageAccess::Stretched(r, img, tex, src, landing.w, landing.h)) {
       SetModulation(kept);
-      SDL_RenderCopy(r, kept, nullptr, &landing);
+      Copy(r, kept, SDL_Rect{0, 0, landing.w, landing.h}, landing);
     } else if (!ImageAccess::DrawPatches(r, img, tex, src, p.dst)) {
-      SDL_RenderCopyF(r, tex, &src, &p.dst);
+      CopyF(r, tex, src, p.dst);
     }
     return;
   }
