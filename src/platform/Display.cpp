@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/Graphics.h"
@@ -22,9 +23,15 @@ namespace {
 struct State {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  // The back buffer when the window is another size: the logical screen at the density's pixels.
+  // The logical screen at the density's pixels. The accelerated renderer draws into a canvas
+  // texture; the software renderer into pixels of our own, which our blending reaches too.
+  // Either is scaled into the window when presented.
   SDL_Texture* canvas = nullptr;
-  bool direct = false;   // drawing straight into a window of the canvas's size, no canvas
+  SDL_Surface* pixels = nullptr;
+  // Where the software renderer's pixels live: in the window's own memory when the window has
+  // exactly their size, otherwise here.
+  bool direct = false;
+  std::vector<uint8_t> own;
   int density = 1;       // chosen when the window is first made, from the desktop's size
   bool sharp = false;    // whole multiples only
   bool repaint = false;  // the window lost its picture since the last present
@@ -117,13 +124,9 @@ SDL_Window* MakeWindow() {
   return window;
 }
 
-// The window's size in pixels. SDL's software renderer reports the size of its current target
-// as the output size instead: the 800 x 600 canvas while the game draws into it.
+// The window's size in pixels (a renderer reports the size of its current target instead).
 void OutputSize(int& w, int& h) {
-  if (SDL_Window* window = SDL_RenderGetWindow(S().renderer))
-    SDL_GetWindowSizeInPixels(window, &w, &h);
-  else
-    SDL_GetRendererOutputSize(S().renderer, &w, &h);
+  SDL_GetWindowSizeInPixels(S().window, &w, &h);
 }
 
 Box OutputBox() {
@@ -140,15 +143,6 @@ std::string GlRendererName(SDL_Renderer* r) {
   auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
   return name ? reinterpret_cast<const char*>(name) : "";
-}
-
-// The index of SDL's own software renderer among the render drivers, -1 if it is missing.
-int SoftwareDriver() {
-  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-    SDL_RendererInfo info;
-    if (SDL_GetRenderDriverInfo(i, &info) == 0 && strcmp(info.name, "software") == 0) return i;
-  }
-  return -1;
 }
 
 bool SoftwareRenderer(SDL_Renderer* r) {
@@ -179,17 +173,27 @@ SDL_Rect TargetArea() {
   return SDL_Rect{0, 0, gfx::SCREEN_W * S().density, gfx::SCREEN_H * S().density};
 }
 
-// In the software renderer the canvas has the window's own pixel format: SDL stretches it into
-// the window directly then, where another format would be converted through a whole-screen
-// picture made anew at every present.
 SDL_Texture* MakeCanvas(SDL_Renderer* r) {
   const SDL_Rect area = TargetArea();
-  const Uint32 format =
-      SoftwareRenderer(r) ? SDL_GetWindowPixelFormat(S().window) : gfx::internal::TEXTURE_FORMAT;
-  SDL_Texture* canvas = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+  SDL_Texture* canvas =
+      SDL_CreateTexture(r, gfx::internal::TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
   if (!canvas) return nullptr;
   SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
   return canvas;
+}
+
+// SDL's software renderer drawing into our own pixels, in the layout of the window's pixels
+// almost everywhere (XRGB8888): our blending writes that layout, and the window takes it
+// without a conversion.
+SDL_Renderer* MakeSoftwareRenderer() {
+  const SDL_Rect area = TargetArea();
+  S().own.assign(size_t(area.w) * area.h * 4, 0);
+  S().direct = false;
+  S().pixels = SDL_CreateRGBSurfaceWithFormatFrom(S().own.data(), area.w, area.h, 32, area.w * 4,
+                                                  SDL_PIXELFORMAT_RGB888);
+  if (!S().pixels) return nullptr;
+  SDL_SetSurfaceBlendMode(S().pixels, SDL_BLENDMODE_NONE);
+  return SDL_CreateSoftwareRenderer(S().pixels);
 }
 
 // The accelerated renderer unless the player asked for software, or unless it runs on an
@@ -213,46 +217,18 @@ bool CreateRenderer() {
       if (!S().window) return false;
     }
   }
-  if (!S().renderer) S().renderer = SDL_CreateRenderer(S().window, SoftwareDriver(), base);
+  if (!S().renderer) {
+    S().renderer = MakeSoftwareRenderer();
+  } else {
+    S().canvas = MakeCanvas(S().renderer);
+    if (!S().canvas) return false;
+    SDL_SetRenderTarget(S().renderer, S().canvas);
+  }
   if (!S().renderer) return false;
-  S().canvas = MakeCanvas(S().renderer);
-  if (!S().canvas) return false;
   gfx::internal::NewScreen(TracksDamage(S().renderer));
-  S().direct = false;
-  SDL_SetRenderTarget(S().renderer, S().canvas);
   SDL_SetRenderDrawColor(S().renderer, 0, 0, 0, 255);
   SDL_RenderClear(S().renderer);
   return true;
-}
-
-// Where the next frame is drawn: the software renderer draws straight into a window of exactly
-// the canvas's size, which spares a copy of the whole screen per frame; otherwise the canvas,
-// scaled into the window when presented, and only kept while it is used. The new target starts
-// with the last frame, so a paused game that draws nothing keeps showing it.
-void ChooseTarget() {
-  SDL_Renderer* r = S().renderer;
-  int ow = 0, oh = 0;
-  OutputSize(ow, oh);
-  const SDL_Rect screen = TargetArea();
-  const bool direct = SoftwareRenderer(r) && ow == screen.w && oh == screen.h;
-  if (direct == S().direct) return;
-  if (direct) {
-    SDL_SetRenderTarget(r, nullptr);
-    SDL_RenderCopy(r, S().canvas, nullptr, &screen);
-    SDL_DestroyTexture(S().canvas);
-    S().canvas = nullptr;
-  } else {
-    if (!S().canvas) S().canvas = MakeCanvas(r);
-    if (!S().canvas) return;  // stays direct, drawn into a corner of the window
-    // The window may already be larger: only the screen's corner is read.
-    std::vector<uint8_t> last(size_t(screen.w) * screen.h * 4);
-    const int pitch = screen.w * 4;
-    if (SDL_RenderReadPixels(r, &screen, gfx::internal::TEXTURE_FORMAT, last.data(), pitch) == 0)
-      SDL_UpdateTexture(S().canvas, nullptr, last.data(), pitch);
-    SDL_SetRenderTarget(r, S().canvas);
-  }
-  S().direct = direct;
-  gfx::internal::LoseScreenPicture();
 }
 
 // Full screen asks the window manager; with none, the window would keep its place and size
@@ -313,13 +289,11 @@ int Density() {
 }
 
 SDL_Surface* ScreenPixels() {
-  if (!S().direct || !S().window) return nullptr;
-  SDL_Surface* pixels = SDL_GetWindowSurface(S().window);
-  const SDL_Rect area = TargetArea();
-  if (!pixels || pixels->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(pixels) ||
-      pixels->w < area.w || pixels->h < area.h)
-    return nullptr;
-  return pixels;
+  return S().pixels;
+}
+
+Uint32 ScreenFormat() {
+  return S().pixels ? S().pixels->format->format : gfx::internal::TEXTURE_FORMAT;
 }
 
 void WindowToLogical(int& x, int& y) {
@@ -369,7 +343,6 @@ bool Open(int /*width*/, int /*height*/, bool fullScreen) {
   }
   // After the renderer, which may make the window anew where it was first placed.
   if (fullScreen) SetFullScreen(S().window, true);
-  ChooseTarget();
   S().fullScreen = fullScreen;
   return true;
 }
@@ -404,8 +377,12 @@ void Close() {
   gfx::internal::ForgetDisplay();
   if (S().canvas) SDL_DestroyTexture(S().canvas);
   if (S().renderer) SDL_DestroyRenderer(S().renderer);
+  if (S().pixels) SDL_FreeSurface(S().pixels);
   if (S().window) SDL_DestroyWindow(S().window);
   S().canvas = nullptr;
+  S().pixels = nullptr;
+  S().own = {};
+  S().direct = false;
   S().renderer = nullptr;
   S().window = nullptr;
 }
@@ -416,56 +393,130 @@ SDL_Rect ToRect(const Box& b) {
   return SDL_Rect{b.x, b.y, b.w, b.h};
 }
 
-// Stretches only the changed parts of the canvas into the software renderer's window, which
-// keeps the rest, and shows just those: the stretch of the whole screen costs most of a frame.
-void ShowParts(SDL_Renderer* r, const std::vector<SDL_Rect>& parts, const Box& box) {
-  const SDL_Rect canvas = TargetArea();
-  std::vector<SDL_Rect> shown;
-  for (const SDL_Rect& part : parts) {
-    const Stretch s = StretchPart(Box{part.x, part.y, part.w, part.h}, canvas.w, canvas.h, box);
-    const SDL_Rect from = ToRect(s.from), to = ToRect(s.to);
-    SDL_RenderCopy(r, S().canvas, &from, &to);
-    shown.push_back(ToRect(s.shown));
-  }
-  SDL_RenderFlush(r);
-  SDL_UpdateWindowSurfaceRects(S().window, shown.data(), static_cast<int>(shown.size()));
+// SDL's copy of a surface stores past the cache, a loss for the short rows of changed tiles.
+void CopyRows(SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, const SDL_Rect& dst) {
+  const auto* in = static_cast<const uint8_t*>(from->pixels) + src.y * from->pitch + src.x * 4;
+  auto* out = static_cast<uint8_t*>(to->pixels) + dst.y * to->pitch + dst.x * 4;
+  for (int y = 0; y < src.h; ++y, in += from->pitch, out += to->pitch)
+    std::memcpy(out, in, size_t(src.w) * 4);
 }
 
-// Shows what was drawn anew: in a window of the screen's size only those rectangles (all of it
-// once the window lost its picture), otherwise the canvas scaled into the window.
-void Present() {
+// Copies or stretches a part of the screen's pixels into the window's: whole multiples keep
+// their pixels square, any other size is smoothed.
+void ShowPart(SDL_Surface* window, SDL_Rect from, SDL_Rect to, bool whole) {
+  SDL_Surface* pixels = S().pixels;
+  if (from.w == to.w && from.h == to.h && window->format->format == pixels->format->format)
+    CopyRows(pixels, from, window, to);
+  else if (from.w == to.w && from.h == to.h)
+    SDL_BlitSurface(pixels, &from, window, &to);
+  else if (window->format->format != pixels->format->format)
+    SDL_BlitScaled(pixels, &from, window, &to);  // converts, unsmoothed
+  else if (whole)
+    SDL_SoftStretch(pixels, &from, window, &to);
+  else
+    SDL_SoftStretchLinear(pixels, &from, window, &to);
+}
+
+// Points the screen's pixels at other memory; the picture moves along unless it was lost.
+void MovePixels(uint8_t* memory, int pitch, bool keep) {
+  SDL_Surface* px = S().pixels;
+  if (keep)
+    for (int y = 0; y < px->h; ++y)
+      std::memcpy(memory + size_t(y) * pitch,
+                  static_cast<const uint8_t*>(px->pixels) + size_t(y) * px->pitch,
+                  size_t(px->w) * 4);
+  px->pixels = memory;
+  px->pitch = pitch;
+}
+
+void MoveToOwn(bool keep) {
+  S().own.resize(size_t(S().pixels->w) * S().pixels->h * 4);
+  MovePixels(S().own.data(), S().pixels->w * 4, keep);
+  S().direct = false;
+}
+
+// The screen's pixels live in the window's own memory while the window has exactly their size
+// and layout: the renderer draws into what is shown, and presenting copies nothing. The window's
+// memory goes when its surface is made anew (resized, uncovered), so the picture moves out
+// before the surface is asked for again.
+SDL_Surface* PlacePixels() {
+  if (S().direct && S().repaint) MoveToOwn(true);
+  SDL_Surface* window = SDL_GetWindowSurface(S().window);
+  SDL_Surface* px = S().pixels;
+  const bool fits = window && window->format->format == px->format->format && window->w == px->w &&
+                    window->h == px->h && !SDL_MUSTLOCK(window);
+  if (S().direct && (!fits || window->pixels != px->pixels)) {  // made anew unannounced
+    MoveToOwn(false);
+    gfx::internal::LoseScreenPicture();
+    S().repaint = true;
+  }
+  if (fits && !S().direct) {
+    MovePixels(static_cast<uint8_t*>(window->pixels), window->pitch, true);
+    S().own = {};
+    S().direct = true;
+    S().repaint = true;
+  }
+  return window;
+}
+
+// The software renderer's window keeps its picture: only the changed parts of the screen are
+// stretched into it and shown, and the black border is painted only when it was lost.
+void PresentPixels(const std::vector<SDL_Rect>& anew) {
+  SDL_Surface* window = PlacePixels();
+  if (!window) return;
+  if (S().direct && S().repaint) {
+    SDL_UpdateWindowSurface(S().window);
+    return;
+  }
+  if (S().direct) {
+    SDL_UpdateWindowSurfaceRects(S().window, anew.data(), static_cast<int>(anew.size()));
+    return;
+  }
+  const Box box = Letterbox(window->w, window->h, S().sharp);
+  const SDL_Rect area = TargetArea();
+  const bool whole = box.w % area.w == 0 && box.h % area.h == 0;
+  std::vector<SDL_Rect> parts = anew, shown;
+  if (S().repaint) {
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    parts = {area};
+  }
+  for (const SDL_Rect& part : parts) {
+    const Stretch s = StretchPart(Box{part.x, part.y, part.w, part.h}, area.w, area.h, box);
+    ShowPart(window, ToRect(s.from), ToRect(s.to), whole);
+    shown.push_back(ToRect(s.shown));
+  }
+  if (S().repaint)
+    SDL_UpdateWindowSurface(S().window);
+  else
+    SDL_UpdateWindowSurfaceRects(S().window, shown.data(), static_cast<int>(shown.size()));
+}
+
+// The accelerated renderer shows the canvas scaled into the letterbox, on black, every frame.
+void PresentCanvas() {
   SDL_Renderer* r = S().renderer;
+  SDL_SetRenderTarget(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  const Box box = OutputBox();
+  const SDL_Rect to{box.x, box.y, box.w, box.h};
+  const SDL_Rect canvas = TargetArea();
+  const bool whole = box.w % canvas.w == 0 && box.h % canvas.h == 0;
+  SDL_SetTextureScaleMode(S().canvas, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_RenderCopy(r, S().canvas, nullptr, &to);
+  SDL_RenderPresent(r);
+  SDL_SetRenderTarget(r, S().canvas);
+}
+
+// Shows what was drawn anew (all of it once the window lost its picture).
+void Present() {
   const std::vector<SDL_Rect> anew = gfx::internal::TakeDrawnAnew();
   if (anew.empty() && !S().repaint) return;  // the window already shows this frame
-  SDL_RenderSetClipRect(r, nullptr);
-  if (S().direct && S().repaint) {
-    SDL_RenderPresent(r);
-  } else if (S().direct) {
-    SDL_RenderFlush(r);
-    SDL_UpdateWindowSurfaceRects(S().window, anew.data(), static_cast<int>(anew.size()));
-  } else {
-    SDL_SetRenderTarget(r, nullptr);
-    // The software renderer's window keeps its picture: the black border is painted when it was
-    // lost, and only the letterbox is shown anew.
-    const bool kept = SoftwareRenderer(r) && !S().repaint;
-    if (!kept) {
-      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-      SDL_RenderClear(r);
-    }
-    const Box box = OutputBox();
-    const SDL_Rect to{box.x, box.y, box.w, box.h};
-    // Whole multiples of the canvas keep their pixels square; any other size is smoothed.
-    const SDL_Rect canvas = TargetArea();
-    const bool whole = box.w % canvas.w == 0 && box.h % canvas.h == 0;
-    SDL_SetTextureScaleMode(S().canvas, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    if (kept) {
-      ShowParts(r, anew, box);
-    } else {
-      SDL_RenderCopy(r, S().canvas, nullptr, &to);
-      SDL_RenderPresent(r);
-    }
-    SDL_SetRenderTarget(r, S().canvas);
-  }
+  SDL_RenderSetClipRect(S().renderer, nullptr);
+  SDL_RenderFlush(S().renderer);
+  if (S().pixels)
+    PresentPixels(anew);
+  else
+    PresentCanvas();
   ++S().presented;
   S().repaint = false;
 }
@@ -484,7 +535,6 @@ void Flip(bool drawn) {
   ++seam.frames;
   gfx::internal::EndFrame();
   input::Pump();
-  if (r) ChooseTarget();
 }
 
 int64_t Presented() {

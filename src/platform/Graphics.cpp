@@ -361,11 +361,10 @@ bool SoftwareRenderer(SDL_Renderer* r) {
   return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-// A canvas is opaque. In the software renderer it has the window's own pixel layout where that
+// A canvas is opaque. In the software renderer it has the screen's own pixel layout where that
 // has four bytes: drawn on the screen it is then a plain copy, not one that drops the alpha.
 Uint32 CanvasFormat(SDL_Renderer* r) {
-  SDL_Window* window = SDL_RenderGetWindow(r);
-  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+  const Uint32 format = display::internal::ScreenFormat();
   return SoftwareRenderer(r) && SDL_BYTESPERPIXEL(format) == 4 ? format : internal::TEXTURE_FORMAT;
 }
 
@@ -1272,8 +1271,8 @@ Uint32 TargetFormat(SDL_Renderer* r) {
   Uint32 format = internal::TEXTURE_FORMAT;
   if (SDL_Texture* target = SDL_GetRenderTarget(r))
     SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
-  else if (SDL_Window* window = SDL_RenderGetWindow(r))
-    format = SDL_GetWindowPixelFormat(window);
+  else
+    format = display::internal::ScreenFormat();
   return format;
 }
 

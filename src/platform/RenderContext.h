@@ -10,9 +10,10 @@ SDL_Renderer* Renderer();  // null while no display is open
 // Pixels a side of the screen's target for each logical pixel: 1, or 2 on a screen that shows
 // more than 1.25 output pixels per logical one, where the finer art twin is drawn.
 int Density();
-// The window's own pixels while the software renderer draws straight into them and they are
-// XRGB8888; null otherwise.
+// The screen's pixels (XRGB8888) that the software renderer draws into; null with another.
 SDL_Surface* ScreenPixels();
+// The pixel layout of the screen's target.
+Uint32 ScreenFormat();
 void WindowToLogical(int& x, int& y);
 
 }  // namespace display::internal
