@@ -202,9 +202,11 @@ SDL_Renderer* MakeSoftwareRenderer() {
 bool CreateRenderer() {
   const Uint32 base = SDL_RENDERER_TARGETTEXTURE;
   RendererChoice choice = RequestedRenderer();
-  // A driver named in SDL_RENDER_DRIVER is taken as it is.
-  if (choice == RendererChoice::AUTO && !sys::GetEnv("SDL_RENDER_DRIVER").empty())
-    choice = RendererChoice::ACCELERATED;
+  // A driver named in SDL_RENDER_DRIVER is taken as it is; SDL's software one is drawn as ours.
+  const std::string named = sys::GetEnv("SDL_RENDER_DRIVER");
+  if (choice == RendererChoice::AUTO && !named.empty())
+    choice = strcasecmp(named.c_str(), "software") == 0 ? RendererChoice::SOFTWARE
+                                                        : RendererChoice::ACCELERATED;
   if (choice == RendererChoice::AUTO && !GraphicsDevicePresent()) choice = RendererChoice::SOFTWARE;
   if (choice != RendererChoice::SOFTWARE) {
     S().renderer = SDL_CreateRenderer(S().window, -1, base | SDL_RENDERER_ACCELERATED);
@@ -282,6 +284,10 @@ namespace internal {
 
 SDL_Renderer* Renderer() {
   return S().renderer;
+}
+
+SDL_Window* Window() {
+  return S().window;
 }
 
 int Density() {

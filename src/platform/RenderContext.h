@@ -7,6 +7,7 @@
 namespace display::internal {
 
 SDL_Renderer* Renderer();  // null while no display is open
+SDL_Window* Window();
 // Pixels a side of the screen's target for each logical pixel: 1, or 2 on a screen that shows
 // more than 1.25 output pixels per logical one, where the finer art twin is drawn.
 int Density();

@@ -12,7 +12,7 @@ struct Placement {
 };
 
 Placement WindowPlacement() {
-  SDL_Window* window = SDL_RenderGetWindow(display::internal::Renderer());
+  SDL_Window* window = display::internal::Window();
   Placement p{};
   SDL_GetWindowPosition(window, &p.x, &p.y);
   SDL_GetWindowSize(window, &p.w, &p.h);
