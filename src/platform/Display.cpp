@@ -399,20 +399,27 @@ SDL_Rect ToRect(const Box& b) {
   return SDL_Rect{b.x, b.y, b.w, b.h};
 }
 
-// SDL's copy of a surface stores past the cache, a loss for the short rows of changed tiles.
-void CopyRows(SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, const SDL_Rect& dst) {
-  const auto* in = static_cast<const uint8_t*>(from->pixels) + src.y * from->pitch + src.x * 4;
-  auto* out = static_cast<uint8_t*>(to->pixels) + dst.y * to->pitch + dst.x * 4;
-  for (int y = 0; y < src.h; ++y, in += from->pitch, out += to->pitch)
-    std::memcpy(out, in, size_t(src.w) * 4);
+// Rows of w four-byte pixels. SDL's copy of a surface stores past the cache, a loss for the
+// short rows of changed tiles.
+void CopyRows(const uint8_t* in, int inPitch, uint8_t* out, int outPitch, int w, int h) {
+  for (int y = 0; y < h; ++y, in += inPitch, out += outPitch) std::memcpy(out, in, size_t(w) * 4);
 }
 
-// Copies or stretches a part of the screen's pixels into the window's: whole multiples keep
-// their pixels square, any other size is smoothed.
+uint8_t* At(SDL_Surface* s, const SDL_Rect& r) {
+  return static_cast<uint8_t*>(s->pixels) + r.y * s->pitch + r.x * 4;
+}
+
+// Whole multiples of the screen keep their pixels square; any other size is smoothed.
+bool WholeMultiple(const Box& box) {
+  const SDL_Rect area = TargetArea();
+  return box.w % area.w == 0 && box.h % area.h == 0;
+}
+
+// Copies or stretches a part of the screen's pixels into the window's.
 void ShowPart(SDL_Surface* window, SDL_Rect from, SDL_Rect to, bool whole) {
   SDL_Surface* pixels = S().pixels;
   if (from.w == to.w && from.h == to.h && window->format->format == pixels->format->format)
-    CopyRows(pixels, from, window, to);
+    CopyRows(At(pixels, from), pixels->pitch, At(window, to), window->pitch, from.w, from.h);
   else if (from.w == to.w && from.h == to.h)
     SDL_BlitSurface(pixels, &from, window, &to);
   else if (window->format->format != pixels->format->format)
@@ -427,10 +434,7 @@ void ShowPart(SDL_Surface* window, SDL_Rect from, SDL_Rect to, bool whole) {
 void MovePixels(uint8_t* memory, int pitch, bool keep) {
   SDL_Surface* px = S().pixels;
   if (keep)
-    for (int y = 0; y < px->h; ++y)
-      std::memcpy(memory + size_t(y) * pitch,
-                  static_cast<const uint8_t*>(px->pixels) + size_t(y) * px->pitch,
-                  size_t(px->w) * 4);
+    CopyRows(static_cast<const uint8_t*>(px->pixels), px->pitch, memory, pitch, px->w, px->h);
   px->pixels = memory;
   px->pitch = pitch;
 }
@@ -480,7 +484,7 @@ void PresentPixels(const std::vector<SDL_Rect>& anew) {
   }
   const Box box = Letterbox(window->w, window->h, S().sharp);
   const SDL_Rect area = TargetArea();
-  const bool whole = box.w % area.w == 0 && box.h % area.h == 0;
+  const bool whole = WholeMultiple(box);
   std::vector<SDL_Rect> parts = anew, shown;
   if (S().repaint) {
     SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
@@ -505,9 +509,8 @@ void PresentCanvas() {
   SDL_RenderClear(r);
   const Box box = OutputBox();
   const SDL_Rect to{box.x, box.y, box.w, box.h};
-  const SDL_Rect canvas = TargetArea();
-  const bool whole = box.w % canvas.w == 0 && box.h % canvas.h == 0;
-  SDL_SetTextureScaleMode(S().canvas, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(S().canvas,
+                          WholeMultiple(box) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_RenderCopy(r, S().canvas, nullptr, &to);
   SDL_RenderPresent(r);
   SDL_SetRenderTarget(r, S().canvas);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -361,13 +362,6 @@ bool SoftwareRenderer(SDL_Renderer* r) {
   return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-// A canvas is opaque. In the software renderer it has the screen's own pixel layout where that
-// has four bytes: drawn on the screen it is then a plain copy, not one that drops the alpha.
-Uint32 CanvasFormat(SDL_Renderer* r) {
-  const Uint32 format = display::internal::ScreenFormat();
-  return SoftwareRenderer(r) && SDL_BYTESPERPIXEL(format) == 4 ? format : internal::TEXTURE_FORMAT;
-}
-
 // In the software renderer pictures are made so that their pixels can be read for turning;
 // there that costs nothing, elsewhere a streaming texture would keep a second copy.
 SDL_Texture* MakeTexture(SDL_Renderer* r, int w, int h) {
@@ -381,8 +375,7 @@ bool Readable(SDL_Texture* tex) {
          access == SDL_TEXTUREACCESS_STREAMING;
 }
 
-BlendKind KindOf(SDL_BlendMode mode, bool& known) {
-  known = true;
+std::optional<BlendKind> KindOf(SDL_BlendMode mode) {
   switch (mode) {
     case SDL_BLENDMODE_NONE:
       return BlendKind::COPY;
@@ -391,8 +384,7 @@ BlendKind KindOf(SDL_BlendMode mode, bool& known) {
     case SDL_BLENDMODE_ADD:
       return BlendKind::ADD;
     default:
-      known = false;
-      return BlendKind::COPY;
+      return std::nullopt;
   }
 }
 
@@ -406,12 +398,13 @@ bool OwnPassDraws(SDL_Texture* tex, const SDL_Rect& src, BlendKind& kind, Modula
     return false;
   if (src.x < 0 || src.y < 0 || src.x + src.w > w || src.y + src.h > h) return false;
   SDL_BlendMode mode;
-  bool known = false;
   SDL_GetTextureBlendMode(tex, &mode);
-  kind = KindOf(mode, known);
+  const std::optional<BlendKind> known = KindOf(mode);
+  if (!known) return false;
+  kind = *known;
   SDL_GetTextureColorMod(tex, &mod.r, &mod.g, &mod.b);
   SDL_GetTextureAlphaMod(tex, &mod.a);
-  return known && BlendsLikeRenderer(kind, mod);
+  return BlendsLikeRenderer(kind, mod);
 }
 
 // An upright copy of whole pixels onto the window, laid by our own pass where it can be: the
@@ -858,12 +851,13 @@ struct ImageAccess {
     return true;
   }
 
-  // Of the screen's density, so what is drawn into it is as fine as the screen.
+  // Of the screen's density, so what is drawn into it is as fine as the screen, and of its pixel
+  // layout: drawn on the screen it is a plain copy, not one that drops the alpha.
   static ImageRef MakeCanvas(int w, int h) {
     SDL_Renderer* r = display::internal::Renderer();
     if (!r) return nullptr;
-    SDL_Texture* tex =
-        SDL_CreateTexture(r, CanvasFormat(r), SDL_TEXTUREACCESS_TARGET, w * D(), h * D());
+    SDL_Texture* tex = SDL_CreateTexture(r, display::internal::ScreenFormat(),
+                                         SDL_TEXTUREACCESS_TARGET, w * D(), h * D());
     if (!tex) return nullptr;
     ImageRef img(new Image());
     img->id = NextId();
@@ -1268,11 +1262,9 @@ std::vector<uint8_t> ReadTarget(SDL_Renderer* r) {
 
 // The pixel layout of the current target: blending gives other roundings in other layouts.
 Uint32 TargetFormat(SDL_Renderer* r) {
-  Uint32 format = internal::TEXTURE_FORMAT;
+  Uint32 format = display::internal::ScreenFormat();
   if (SDL_Texture* target = SDL_GetRenderTarget(r))
     SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
-  else
-    format = display::internal::ScreenFormat();
   return format;
 }
 
